@@ -42,9 +42,24 @@ class BoundedWriter {
   std::size_t used_ = 0;
 };
 
+// Set while a report is under way. A second failure from inside the box's own message loop
+// (a paint that runs out of memory, say) must not stack a second box on the first. Cleared
+// only if the exit unwinds instead of ending the process, as in the host tests.
+bool reportUnderWay = false;
+
+class ReportScope {
+ public:
+  ReportScope() { reportUnderWay = true; }
+  ~ReportScope() { reportUnderWay = false; }
+  ReportScope(const ReportScope&) = delete;
+  ReportScope& operator=(const ReportScope&) = delete;
+};
+
 }  // namespace
 
 void ReportFatalError(const char* message) {
+  if (reportUnderWay) ExitProcess(static_cast<UINT>(-1));
+  const ReportScope scope;
   CloseEventGate();
   char boxText[kBoxTextCapacity];
   BoundedWriter writer(boxText);

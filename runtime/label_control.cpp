@@ -1,18 +1,14 @@
 #include "runtime/label_control.h"
 
 #include "runtime/gdi_scopes.h"
-#include "runtime/text.h"
 
 namespace {
 
 constexpr char kLabelClassName[] = "FormRuntimeLabel";
 
-Text WindowText(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  Text text = Text::WithLength(length > 0 ? static_cast<std::size_t>(length) : 0);
-  if (!text.IsEmpty()) GetWindowTextA(window, text.MutableBytes(), length + 1);
-  return text;
-}
+// Painting takes no memory: the fatal-error box keeps painting the window behind it, also
+// after memory has run out. A label's caption is a few characters; a longer one is cut.
+constexpr int kLabelTextCapacity = 256;
 
 // The button-face colour is looked up at every paint, so a new colour scheme shows at once.
 LRESULT OnPaint(HWND label) {
@@ -20,15 +16,15 @@ LRESULT OnPaint(HWND label) {
   RECT client;
   GetClientRect(label, &client);
   FillRect(paint.Dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
-  const Text text = WindowText(label);
-  if (text.IsEmpty()) return 0;
+  char text[kLabelTextCapacity];
+  const int length = GetWindowTextA(label, text, kLabelTextCapacity);
+  if (length <= 0) return 0;
   ObjectSelection font(paint.Dc(), GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(paint.Dc(), TRANSPARENT);
   SetTextColor(paint.Dc(), RGB(0, 0, 0));
   // Without DT_NOPREFIX an "&" underlines the character after it; without DT_NOCLIP the text
   // is cut at the label's edges.
-  DrawTextA(paint.Dc(), text.Bytes(), static_cast<int>(text.Length()), &client,
-            DT_SINGLELINE | DT_LEFT | DT_VCENTER);
+  DrawTextA(paint.Dc(), text, length, &client, DT_SINGLELINE | DT_LEFT | DT_VCENTER);
   return 0;
 }
 

@@ -53,6 +53,35 @@ TEST_F(FatalErrorTest, NoEventReachesProgramCodeWhileTheBoxIsShown) {
   EXPECT_EQ(handlerRuns, 0);
 }
 
+// A failure inside the box's own message loop, as when a paint behind the box runs out of
+// memory: the process ends with -1 there and then, and the first box stays the only one.
+struct SecondReportCase {
+  const char* name;
+  void (*report)();
+};
+
+class SecondReportTest : public FatalErrorTest, public ::testing::WithParamInterface<SecondReportCase> {};
+
+TEST_P(SecondReportTest, EndsTheProcessWithoutASecondBox) {
+  static void (*secondReport)() = nullptr;
+  static bool returnedFromSecondReport = false;
+  secondReport = GetParam().report;
+  returnedFromSecondReport = false;
+  Desktop().whileMessageBoxShown = [] {
+    secondReport();
+    returnedFromSecondReport = true;
+  };
+  EXPECT_EQ(BoxTextOf([] { ReportFatalError("first"); }), WithHeading("first"));
+  EXPECT_FALSE(returnedFromSecondReport);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SecondReportTest,
+    ::testing::Values(SecondReportCase{"Message", [] { ReportFatalError("second"); }},
+                      SecondReportCase{"Allocation", [] { AllocateBytes(SIZE_MAX / 2); }},
+                      SecondReportCase{"MissingExport", [] { ReportMissingExport("user32.dll", "GetWindowInfo"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FatalErrorTest, OverlongMessageIsCutNotOverrun) {
   const std::string longMessage(5000, 'm');
   const std::string text = BoxTextOf([&] { ReportFatalError(longMessage.c_str()); });
