@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "inspector_process.h"
@@ -67,6 +68,54 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"FormUnreadable", UNREADABLE_FORM_EXE, &kFormUnreadable, false},
                       FatalCase{"MemoryRefused", ALLOCATION_FAILURE_EXE, &kImpossibleAllocation, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// True once every window inside the main window has painted what it was asked to.
+bool ChildrenPainted(HWND window) {
+  bool unpainted = false;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM flag) {
+        if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+        *reinterpret_cast<bool*>(flag) = true;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&unpainted));
+  return !unpainted;
+}
+
+// Memory stays exhausted after the report, and the box's message loop paints the window
+// behind it, labels included: a paint that needed memory would fail a second time.
+TEST(ExhaustedMemoryTest, TheWindowBehindTheBoxRepaintsAndTheBoxStaysTheOnlyOne) {
+  InspectorProcess program(ALLOCATION_FAILURE_EXE);
+  ASSERT_TRUE(program.WaitForMainWindow(seconds(30)));
+  const HWND box = program.WaitForDialog(seconds(30));
+  ASSERT_NE(box, nullptr) << "no error box; running: " << program.IsRunning();
+  for (int repaint = 0; repaint < 3; ++repaint) {
+    RedrawWindow(program.mainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_TRUE(PumpUntil([&] { return ChildrenPainted(program.mainWindow()) || !program.IsRunning(); }, seconds(5)))
+        << "repaint " << repaint << " did not happen";
+    ASSERT_TRUE(program.IsRunning()) << "ended while painting behind the box";
+  }
+  EXPECT_EQ(program.CountDialogs(), 1);
+  PressOk(box);
+  EXPECT_EQ(program.WaitForExit(seconds(10)), std::optional<DWORD>(kFatalExitCode));
+}
+
+TEST(FailureBehindTheBoxTest, EndsTheProcessWithMinusOneAtOnceAndShowsNoSecondBox) {
+  InspectorProcess program(FAILURE_BEHIND_THE_BOX_EXE);
+  const HWND box = program.WaitForDialog(seconds(30));
+  ASSERT_NE(box, nullptr) << "no error box; running: " << program.IsRunning();
+  int mostBoxes = 0;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        mostBoxes = std::max(mostBoxes, program.CountDialogs());
+        return !program.IsRunning();
+      },
+      seconds(10)))
+      << "still running with the box up";
+  EXPECT_EQ(mostBoxes, 1);
+  EXPECT_EQ(program.WaitForExit(seconds(1)), std::optional<DWORD>(kFatalExitCode));
+}
 
 TEST(MissingExportTest, BoxComesAtTheFirstTickAndNoRefreshRunsWhileItIsShown) {
   ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8";

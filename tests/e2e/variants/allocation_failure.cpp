@@ -1,15 +1,36 @@
 // The real inspector asks for a few bytes at a time, and nothing outside it can make such a
 // request fail short of exhausting the machine. This stand-in starts the run time with the
 // real form, opens the main window and then asks for memory no allocator can give, to show
-// how the run time reports it.
+// how the run time reports it. From then on memory stays exhausted, as it would on a machine
+// that ran out: every later request is refused too, so whatever the box's message loop does
+// with the window behind it (painting it, above all) must do without memory.
 #include <windows.h>
+
+#include <cstdlib>
 
 #include "app/inspector.h"
 #include "impossible_allocation.h"
+#include "runtime/fatal_error.h"
 #include "runtime/form_instance.h"
 #include "runtime/form_window.h"
 #include "runtime/memory.h"
 #include "ui/main_form.h"
+
+namespace {
+bool memoryExhausted = false;
+}  // namespace
+
+// In place of the run time's own allocator.
+void* AllocateBytes(std::size_t count) {
+  void* block = memoryExhausted ? nullptr : std::malloc(count == 0 ? 1 : count);
+  if (block == nullptr) {
+    memoryExhausted = true;
+    ReportAllocationFailure(count);
+  }
+  return block;
+}
+
+void ReleaseBytes(void* block) { std::free(block); }
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   InitialiseFormRuntime(MainFormDescription(), kInspectorEventBindings, kInspectorEventBindingCount);
