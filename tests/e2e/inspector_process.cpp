@@ -198,3 +198,16 @@ std::string HandleText(HWND window) {
   const auto bits = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(window));
   return std::to_string(static_cast<std::int32_t>(bits));
 }
+
+BoxTexts ExpectedBoxes(HWND target) {
+  RECT rect{};
+  if (target != nullptr) GetWindowRect(target, &rect);
+  return {target != nullptr ? HandleText(target) : "0", std::to_string(rect.left), std::to_string(rect.right),
+          std::to_string(rect.top), std::to_string(rect.bottom)};
+}
+
+std::string Describe(const BoxTexts& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += "[" + text + "]";
+  return joined;
+}

@@ -75,3 +75,8 @@ void PressOk(HWND dialog);
 
 // A handle as the inspector shows it: the signed decimal value of its 32 bits.
 std::string HandleText(HWND window);
+
+// What the inspector must show for a window: its handle, then left, right, top and bottom of
+// its outer rectangle as the window manager reports it; zeros when there is none.
+BoxTexts ExpectedBoxes(HWND target);
+std::string Describe(const BoxTexts& texts);

@@ -4,26 +4,12 @@
 
 #include "inspector_process.h"
 #include "real_windows.h"
+#include "running_inspector_test.h"
 #include "user_input.h"
 
 namespace {
 
 using std::chrono::seconds;
-
-// What the inspector must show for a window: its handle, then left, right, top and bottom of
-// its outer rectangle as the window manager reports it; zeros when there is none.
-BoxTexts ExpectedBoxes(HWND target) {
-  RECT rect{};
-  if (target != nullptr) GetWindowRect(target, &rect);
-  return {target != nullptr ? HandleText(target) : "0", std::to_string(rect.left), std::to_string(rect.right),
-          std::to_string(rect.top), std::to_string(rect.bottom)};
-}
-
-std::string Describe(const BoxTexts& texts) {
-  std::string joined;
-  for (const std::string& text : texts) joined += "[" + text + "]";
-  return joined;
-}
 
 bool AllEmpty(const BoxTexts& texts) {
   for (const std::string& text : texts) {
@@ -31,25 +17,6 @@ bool AllEmpty(const BoxTexts& texts) {
   }
   return true;
 }
-
-class RunningInspectorTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
-
-  void SetUp() override {
-    ASSERT_TRUE(inspector_.WaitForMainWindow(seconds(30))) << "no main window";
-    ASSERT_TRUE(inspector_.WaitForEditBoxes(seconds(10))) << "five edit boxes not found at their places";
-  }
-
-  void ExpectShows(HWND target, const char* when) {
-    BoxTexts shown;
-    const BoxTexts expected = ExpectedBoxes(target);
-    EXPECT_TRUE(inspector_.WaitForBoxes(expected, seconds(5), &shown))
-        << when << ": expected " << Describe(expected) << ", shown " << Describe(shown);
-  }
-
-  InspectorProcess inspector_{INSPECTOR_EXE};
-};
 
 TEST_F(RunningInspectorTest, BoxesStayEmptyUntilTheFirstTickNoSoonerThan300Ms) {
   Clock::time_point filledAt;

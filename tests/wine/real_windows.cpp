@@ -30,6 +30,19 @@ TestWindow::~TestWindow() {
   PumpMessages(std::chrono::milliseconds(20));
 }
 
+WindowCrowd::WindowCrowd(int count) {
+  RegisterTestClassOnce();
+  for (int i = 0; i < count; ++i) {
+    const HWND window = CreateWindowExA(0, kTestWindowClass, "crowd", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (window != nullptr) windows_.push_back(window);
+  }
+}
+
+WindowCrowd::~WindowCrowd() {
+  for (HWND window : windows_) DestroyWindow(window);
+}
+
 void PumpMessages(std::chrono::milliseconds duration) {
   PumpUntil([] { return false; }, duration);
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Helpers for tests against the real window manager under Wine.
 
@@ -21,6 +22,21 @@ class TestWindow {
 
  private:
   HWND handle_;
+};
+
+// Many hidden top-level windows of the test class, made at once on top of the z-order and
+// destroyed with the object: a crowded desktop for the walk to get through.
+class WindowCrowd {
+ public:
+  explicit WindowCrowd(int count);
+  ~WindowCrowd();
+  WindowCrowd(const WindowCrowd&) = delete;
+  WindowCrowd& operator=(const WindowCrowd&) = delete;
+
+  int size() const { return static_cast<int>(windows_.size()); }
+
+ private:
+  std::vector<HWND> windows_;
 };
 
 // Dispatches this thread's messages for a while: Wine settles window state asynchronously.

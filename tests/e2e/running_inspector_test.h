@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "inspector_process.h"
+
+// The real inspector started for each test, its window and five boxes found.
+class RunningInspectorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
+
+  void SetUp() override {
+    ASSERT_TRUE(inspector_.WaitForMainWindow(std::chrono::seconds(30))) << "no main window";
+    ASSERT_TRUE(inspector_.WaitForEditBoxes(std::chrono::seconds(10))) << "five edit boxes not found at their places";
+  }
+
+  void ExpectShows(HWND target, const char* when, milliseconds deadline = std::chrono::seconds(5)) {
+    BoxTexts shown;
+    const BoxTexts expected = ExpectedBoxes(target);
+    EXPECT_TRUE(inspector_.WaitForBoxes(expected, deadline, &shown))
+        << when << ": expected " << Describe(expected) << ", shown " << Describe(shown);
+  }
+
+  InspectorProcess inspector_{INSPECTOR_EXE};
+};
