@@ -1,6 +1,8 @@
-// Runs the inspector for a while with its watched window present and samples its private
-// bytes once a second. The watched window moves before every sample, and the sample counts
-// only once the inspector's boxes show the new place, so every sample follows live refreshes.
+// Runs the inspector for a while with its watched window and a crowd of other windows present,
+// samples its commit charge and handle count once a second, and fails when either ends above
+// its first sample by more than its slack. The watched window moves before every sample, and
+// the sample counts only once the inspector's boxes show the new place, so every sample
+// follows live refreshes.
 #include <windows.h>
 #include <psapi.h>
 
@@ -11,6 +13,7 @@
 
 #include "launched_program.h"
 #include "plain_window_class.h"
+#include "process_handles.h"
 #include "stopwatch.h"
 
 namespace {
@@ -61,24 +64,41 @@ bool WaitUntilShown(HWND inspector, int value, DWORD milliseconds) {
   return true;
 }
 
+// The slack each figure may end above its first sample. The first sample follows the first
+// refreshes, so the heap has grown to its working size; what the run adds later is growth.
+constexpr unsigned long long kCommitChargeSlack = 256 * 1024;
+constexpr unsigned long long kHandleSlack = 4;
+
+constexpr int kCrowdSize = 500;
+
 struct Samples {
   const char* what;
-  SIZE_T first = 0;
-  SIZE_T last = 0;
-  SIZE_T highest = 0;
+  unsigned long long slack;
+  unsigned long long first = 0;
+  unsigned long long last = 0;
+  unsigned long long highest = 0;
   bool empty = true;
 
-  void Add(SIZE_T bytes) {
-    if (empty) first = bytes;
+  void Add(unsigned long long value) {
+    if (empty) first = value;
     empty = false;
-    last = bytes;
-    highest = std::max(highest, bytes);
+    last = value;
+    highest = std::max(highest, value);
   }
+  bool Grew() const { return last > first + slack; }
   void Print() const {
-    std::printf("inspector %s: first %zu, last %zu, max %zu, last - first %+lld\n", what, first, last, highest,
-                static_cast<long long>(last) - static_cast<long long>(first));
+    std::printf("inspector %s: first %llu, last %llu, highest %llu, last - first %+lld (slack %llu): %s\n", what,
+                first, last, highest, static_cast<long long>(last) - static_cast<long long>(first), slack, Grew() ? "GREW" : "ok");
   }
 };
+
+// Hidden top-level windows of other kinds, each of which every refresh walks past.
+void MakeCrowd(const char* className) {
+  for (int i = 0; i < kCrowdSize; ++i) {
+    CreateWindowExA(0, className, "crowd", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                    GetModuleHandleA(nullptr), nullptr);
+  }
+}
 
 }  // namespace
 
@@ -92,6 +112,7 @@ int main(int argc, char** argv) {
   const std::string title = std::string("Soak target ") + kKeyword;
   const HWND target = CreateWindowExA(0, kTargetClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 300,
                                       200, 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  MakeCrowd(kTargetClass);
 
   LaunchedProgram inspector(argv[1]);
   HWND inspectorWindow = nullptr;
@@ -104,10 +125,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Private bytes are the commit charge, which Windows reports as both PagefileUsage and
-  // PrivateUsage; Wine fills in only the first.
-  Samples privateBytes{"private bytes (commit charge)"};
-  Samples workingSet{"working set"};
+  // The commit charge is what Windows reports as both PagefileUsage and PrivateUsage; Wine
+  // fills in only the first.
+  Samples commitCharge{"commit charge (bytes)", kCommitChargeSlack};
+  Samples handles{"handle count", kHandleSlack};
   int followed = 0;
   for (int sample = 0; sample < seconds; ++sample) {
     const int left = 101 + sample % 50;
@@ -117,17 +138,23 @@ int main(int argc, char** argv) {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(inspector.Process(), &counters, sizeof counters);
-    privateBytes.Add(counters.PagefileUsage);
-    workingSet.Add(counters.WorkingSetSize);
+    commitCharge.Add(counters.PagefileUsage);
+    const long handleCount = CountProcessHandles(GetProcessId(inspector.Process()));
+    if (handleCount < 0) {
+      std::fprintf(stderr, "the system does not list the inspector's handles\n");
+      return 1;
+    }
+    handles.Add(static_cast<unsigned long long>(handleCount));
     PumpFor(static_cast<DWORD>(std::max(0.0, 1000.0 - stopwatch.Milliseconds())));
   }
   const DWORD exitCode = inspector.CloseAndWait(inspectorWindow, 10000);
   DestroyWindow(target);
 
-  std::printf("memory soak: %d s, one sample a second; the boxes followed %d of %d moves of the watched window\n",
-              seconds, followed, seconds);
-  privateBytes.Print();
-  workingSet.Print();
+  std::printf("memory soak: %d s, one sample a second, %d other top-level windows; the boxes followed %d of %d moves "
+              "of the watched window\n",
+              seconds, kCrowdSize, followed, seconds);
+  commitCharge.Print();
+  handles.Print();
   std::printf("inspector exit code after closing: %lu\n", static_cast<unsigned long>(exitCode));
-  return followed == seconds && exitCode == 0 ? 0 : 1;
+  return followed == seconds && exitCode == 0 && !commitCharge.Grew() && !handles.Grew() ? 0 : 1;
 }
