@@ -69,17 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"MemoryRefused", ALLOCATION_FAILURE_EXE, &kImpossibleAllocation, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+BOOL CALLBACK FindUnpainted(HWND child, LPARAM flag) {
+  if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(flag) = true;
+  return FALSE;
+}
+
 // True once every window inside the main window has painted what it was asked to.
 bool ChildrenPainted(HWND window) {
   bool unpainted = false;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM flag) {
-        if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
-        *reinterpret_cast<bool*>(flag) = true;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&unpainted));
+  EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&unpainted));
   return !unpainted;
 }
 
