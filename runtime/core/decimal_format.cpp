@@ -1,4 +1,4 @@
-#include "runtime/decimal_format.h"
+#include "runtime/core/decimal_format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/event_gate.h"
+#include "runtime/core/event_gate.h"
 
 namespace {
 bool gateOpen = false;

@@ -1,10 +1,10 @@
-#include "runtime/fatal_error.h"
+#include "runtime/core/fatal_error.h"
 
 #include <windows.h>
 
-#include "runtime/decimal_format.h"
-#include "runtime/event_gate.h"
-#include "runtime/runtime_texts.h"
+#include "runtime/core/decimal_format.h"
+#include "runtime/core/event_gate.h"
+#include "runtime/core/runtime_texts.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
-#include "runtime/event_gate.h"
+#include "runtime/core/event_gate.h"
 
 // A form as stored data: one window and its components. Handlers are named, not linked, so
 // the form knows nothing of the program that binds them.
 
 enum class ComponentKind : std::uint8_t { Timer, EditBox, Label };
+
+using ComponentIndex = int;  // a component's place in its form
 
 struct ComponentDescription {
   ComponentKind kind;

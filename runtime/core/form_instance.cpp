@@ -1,9 +1,9 @@
-#include "runtime/form_instance.h"
+#include "runtime/core/form_instance.h"
 
 #include <cstring>
 
-#include "runtime/fatal_error.h"
-#include "runtime/runtime_texts.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/runtime_texts.h"
 
 namespace {
 
@@ -56,21 +56,16 @@ void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bind
     Component& component = mainForm.components[i];
     if (!IsReadable(description)) ReportUnreadableForm();
     component.kind = description.kind;
-    component.label = nullptr;
-    // The stored period is applied once the window exists to own the timer.
+    component.left = description.left;
+    component.top = description.top;
+    component.width = description.width;
+    component.height = description.height;
+    component.text = Text::FromCString(description.text);
+    component.control = nullptr;
     component.timer = TimerComponent{nullptr, static_cast<UINT_PTR>(i + 1), 0, false, nullptr};
-    component.editBox.control = nullptr;
-    component.editBox.content = Text::FromCString(description.text);
+    component.storedPeriod = description.period;
     if (!ResolveHandler(description.eventHandler, bindings, bindingCount, component.timer.onTick)) {
       ReportUnreadableForm();
     }
   }
-}
-
-void WriteTimerPeriod(ComponentIndex timer, std::int32_t milliseconds) {
-  WriteTimerPeriod(mainForm.components[timer].timer, milliseconds);
-}
-
-void WriteEditBoxContent(ComponentIndex editBox, const Text& content) {
-  WriteEditBoxContent(mainForm.components[editBox].editBox, content);
 }

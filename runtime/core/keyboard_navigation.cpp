@@ -1,4 +1,4 @@
-#include "runtime/keyboard_navigation.h"
+#include "runtime/core/keyboard_navigation.h"
 
 #include <windows.h>
 

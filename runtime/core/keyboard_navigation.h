@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/form_instance.h"
+#include "runtime/core/form_instance.h"
 
 // What the window itself does with a key before the focused edit box sees it.
 enum class KeyAction { FocusNext, FocusPrevious, Close, PassOn };

@@ -1,8 +1,8 @@
-#include "runtime/memory.h"
+#include "runtime/core/memory.h"
 
 #include <cstdlib>
 
-#include "runtime/fatal_error.h"
+#include "runtime/core/fatal_error.h"
 
 void* AllocateBytes(std::size_t count) {
   void* block = std::malloc(count == 0 ? 1 : count);

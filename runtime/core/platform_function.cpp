@@ -1,6 +1,6 @@
-#include "runtime/platform_function.h"
+#include "runtime/core/platform_function.h"
 
-#include "runtime/fatal_error.h"
+#include "runtime/core/fatal_error.h"
 
 const LibraryLoader kSystemLibraryLoader = {
     [](const char* libraryName) { return LoadLibraryA(libraryName); },

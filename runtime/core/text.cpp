@@ -1,10 +1,10 @@
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/fatal_error.h"
-#include "runtime/memory.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/memory.h"
 
 Text::Text(Text&& other) noexcept : bytes_(other.bytes_), length_(other.length_) {
   other.bytes_ = nullptr;

@@ -1,6 +1,6 @@
-#include "runtime/timer_component.h"
+#include "runtime/core/timer_component.h"
 
-void WriteTimerPeriod(TimerComponent& timer, std::int32_t milliseconds) {
+void ApplyTimerPeriod(TimerComponent& timer, std::int32_t milliseconds) {
   const std::int32_t period = milliseconds < 0 ? 0 : milliseconds;
   if (period == timer.period) return;
   timer.period = period;

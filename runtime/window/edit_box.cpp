@@ -1,6 +1,6 @@
-#include "runtime/edit_box_control.h"
+#include "runtime/window/edit_box.h"
 
-#include "runtime/gdi_scopes.h"
+#include "runtime/window/gdi_scopes.h"
 
 namespace {
 
@@ -22,11 +22,11 @@ int HeightFittingOneLine(int height, HGDIOBJ font) {
 
 }  // namespace
 
-HWND CreateEditBoxControl(HWND parent, int controlId, const ComponentDescription& description, const Text& content) {
+HWND CreateEditBoxControl(HWND parent, int controlId, const Component& box) {
   const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   const HWND control = CreateWindowExA(
-      WS_EX_CLIENTEDGE, "EDIT", content.Bytes(), kEditBoxStyle, description.left, description.top,
-      description.width, HeightFittingOneLine(description.height, font), parent,
+      WS_EX_CLIENTEDGE, "EDIT", box.text.Bytes(), kEditBoxStyle, box.left, box.top, box.width,
+      HeightFittingOneLine(box.height, font), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleA(nullptr), nullptr);
   if (control != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;

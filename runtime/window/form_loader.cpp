@@ -1,11 +1,13 @@
-#include "runtime/edit_box_control.h"
-#include "runtime/event_gate.h"
-#include "runtime/fatal_error.h"
-#include "runtime/form_frame_window.h"
-#include "runtime/form_window.h"
-#include "runtime/label_control.h"
-#include "runtime/message_dispatch.h"
-#include "runtime/runtime_texts.h"
+#include "runtime/window/form_loader.h"
+
+#include "runtime/core/event_gate.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/form_instance.h"
+#include "runtime/core/runtime_texts.h"
+#include "runtime/window/edit_box.h"
+#include "runtime/window/form_frame_window.h"
+#include "runtime/window/label_control.h"
+#include "runtime/window/message_loop.h"
 
 namespace {
 
@@ -14,37 +16,22 @@ int ControlId(ComponentIndex index) { return index + 1; }
 
 // False if the component's control cannot be created.
 bool CreateComponent(FormInstance& form, ComponentIndex index) {
-  const ComponentDescription& description = form.description->components[index];
   Component& component = form.components[index];
   switch (component.kind) {
     case ComponentKind::Timer:
       // Events are still held back, so a stored period starts the timer without a tick getting
       // through before the created event.
       component.timer.owner = form.window;
-      WriteTimerPeriod(component.timer, description.period);
+      ApplyTimerPeriod(component.timer, component.storedPeriod);
       return true;
     case ComponentKind::EditBox:
-      component.editBox.control =
-          CreateEditBoxControl(form.window, ControlId(index), description, component.editBox.content);
-      return component.editBox.control != nullptr;
+      component.control = CreateEditBoxControl(form.window, ControlId(index), component);
+      return component.control != nullptr;
     case ComponentKind::Label:
-      component.label = CreateLabelControl(form.window, ControlId(index), description);
-      return component.label != nullptr;
+      component.control = CreateLabelControl(form.window, ControlId(index), component);
+      return component.control != nullptr;
   }
   return false;
-}
-
-// Null for the timer, which has no window.
-HWND ControlOf(const Component& component) {
-  switch (component.kind) {
-    case ComponentKind::EditBox:
-      return component.editBox.control;
-    case ComponentKind::Label:
-      return component.label;
-    case ComponentKind::Timer:
-      break;
-  }
-  return nullptr;
 }
 
 // In the reverse of the form's order, so that the creation order is the order of the Tab cycle.
@@ -58,7 +45,7 @@ void CreateComponents(FormInstance& form) {
 void StackInFormOrder(const FormInstance& form) {
   HWND above = HWND_TOP;
   for (ComponentIndex i = 0; i < form.componentCount; ++i) {
-    const HWND control = ControlOf(form.components[i]);
+    const HWND control = form.components[i].control;
     if (control == nullptr) continue;
     SetWindowPos(control, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     above = control;
@@ -67,7 +54,7 @@ void StackInFormOrder(const FormInstance& form) {
 
 void ShowControls(const FormInstance& form) {
   for (ComponentIndex i = 0; i < form.componentCount; ++i) {
-    const HWND control = ControlOf(form.components[i]);
+    const HWND control = form.components[i].control;
     if (control != nullptr) ShowWindow(control, SW_SHOWNA);
   }
 }
@@ -77,7 +64,7 @@ void ShowControls(const FormInstance& form) {
 void LoadMainWindow() {
   FormInstance& form = MainForm();
   CloseEventGate();
-  if (CreateFormFrameWindow(form) == nullptr) ReportFatalError(kStartWindowNotLoaded);
+  if (CreateFormFrameWindow() == nullptr) ReportFatalError(kStartWindowNotLoaded);
   CreateComponents(form);
   StackInFormOrder(form);
   ShowControls(form);

@@ -1,7 +1,8 @@
-#include "runtime/label_control.h"
+#include "runtime/window/label_control.h"
 
-#include "runtime/gdi_scopes.h"
-#include "runtime/text.h"
+#include "runtime/core/text.h"
+#include "runtime/window/gdi_scopes.h"
+#include "runtime/window/window_class.h"
 
 namespace {
 
@@ -41,24 +42,12 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
   }
 }
 
-bool RegisterLabelClass(HINSTANCE instance) {
-  WNDCLASSEXA labelClass{};
-  labelClass.cbSize = sizeof labelClass;
-  if (GetClassInfoExA(instance, kLabelClassName, &labelClass)) return true;  // an earlier load did
-  labelClass.lpfnWndProc = LabelProcedure;
-  labelClass.hInstance = instance;
-  labelClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  labelClass.lpszClassName = kLabelClassName;
-  return RegisterClassExA(&labelClass) != 0;
-}
-
 }  // namespace
 
-HWND CreateLabelControl(HWND parent, int controlId, const ComponentDescription& description) {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  if (!RegisterLabelClass(instance)) return nullptr;
+HWND CreateLabelControl(HWND parent, int controlId, const Component& label) {
+  if (!RegisterWindowClassOnce(kLabelClassName, LabelProcedure, nullptr, nullptr)) return nullptr;
   // Not a tab stop, and nothing here ever calls SetFocus: a label never takes the focus.
-  return CreateWindowExA(0, kLabelClassName, description.text, WS_CHILD, description.left, description.top,
-                         description.width, description.height, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), instance, nullptr);
+  return CreateWindowExA(0, kLabelClassName, label.text.Bytes(), WS_CHILD, label.left, label.top, label.width,
+                         label.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                         GetModuleHandleA(nullptr), nullptr);
 }

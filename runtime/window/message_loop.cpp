@@ -1,10 +1,9 @@
-#include "runtime/form_instance.h"
-#include "runtime/form_keyboard.h"
-#include "runtime/form_window.h"
-#include "runtime/message_dispatch.h"
+#include "runtime/window/message_loop.h"
+
+#include "runtime/window/form_keyboard.h"
 
 void ProcessMessage(const MSG& message) {
-  if (HandleFormKey(MainForm(), message)) return;
+  if (HandleFormKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
