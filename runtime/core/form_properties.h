@@ -8,7 +8,8 @@
 // The two properties a program may write on its running form, naming the component by its
 // place in the form.
 
-// The timer's period in milliseconds: see ApplyTimerPeriod for what a write does.
+// The timer's period in milliseconds. Below 0 counts as 0; the same period again changes
+// nothing; any other period restarts the countdown, or stops the timer when it is 0.
 void WriteTimerPeriod(ComponentIndex timer, std::int32_t milliseconds);
 
 // The box keeps its own copy and shows it at once, on every write, even when the text is the
