@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/program_texts.h"
+
 namespace {
 
 constexpr char kClassName[] = "InspectorDemoWindow";
-// 翠微栈 演示窗口
-constexpr char kTitle[] = "\xB4\xE4\xCE\xA2\xD5\xBB \xD1\xDD\xCA\xBE\xB4\xB0\xBF\xDA";
+// " 演示窗口", after the keyword
+constexpr char kTitleTail[] = " \xD1\xDD\xCA\xBE\xB4\xB0\xBF\xDA";
 // 拖动或缩放这个窗口，检查器的五个数字会跟着变。
 constexpr char kHint[] =
     "\xCD\xCF\xB6\xAF\xBB\xF2\xCB\xF5\xB7\xC5\xD5\xE2\xB8\xF6\xB4\xB0\xBF\xDA\xA3\xAC"
@@ -81,7 +83,9 @@ int OpenWindow(HINSTANCE instance, int showCommand) {
   windowClass.lpszClassName = kClassName;
   RegisterClassA(&windowClass);
 
-  const HWND window = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 360,
+  char title[sizeof kWatchedTitleKeyword + sizeof kTitleTail];
+  std::snprintf(title, sizeof title, "%s%s", kWatchedTitleKeyword, kTitleTail);
+  const HWND window = CreateWindowExA(0, kClassName, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 360,
                                       240, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   ShowWindow(window, showCommand);
