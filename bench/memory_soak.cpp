@@ -15,10 +15,11 @@
 #include "plain_window_class.h"
 #include "process_handles.h"
 #include "stopwatch.h"
+#include "ui/program_texts.h"
 
 namespace {
 
-const char kKeyword[] = "\xB4\xE4\xCE\xA2\xD5\xBB";  // 翠微栈
+constexpr auto& kKeyword = kWatchedTitleKeyword;
 constexpr char kTargetClass[] = "MemorySoakTarget";
 
 // Keeps this process's own window answering while waiting.

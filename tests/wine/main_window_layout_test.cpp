@@ -2,7 +2,6 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "runtime/form_window.h"
 #include "ui/program_texts.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "app/inspector.h"
 #include "impossible_allocation.h"
-#include "runtime/fatal_error.h"
-#include "runtime/form_instance.h"
-#include "runtime/form_window.h"
-#include "runtime/memory.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/form_instance.h"
+#include "runtime/core/memory.h"
+#include "runtime/window/form_loader.h"
 #include "ui/main_form.h"
 
 namespace {
