@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "launched_program.h"
+#include "message_pump.h"
 #include "plain_window_class.h"
 #include "ratio_row.h"
 #include "stopwatch.h"
@@ -19,22 +20,14 @@ namespace {
 constexpr char kWindowClass[] = "IdleCostWindow";
 constexpr int kOtherWindows = 100;
 
-void PumpFor(double milliseconds) {
-  Stopwatch stopwatch;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(10);
-  } while (stopwatch.Milliseconds() < milliseconds);
-}
-
-// Kernel and user time of the process so far, in milliseconds.
-double CpuMilliseconds(HANDLE process) {
+// Kernel and user time of the thread so far, in milliseconds. Both programs do all their work
+// on their main thread, and Wine reports another process's times only thread by thread.
+double CpuMilliseconds(HANDLE thread) {
   FILETIME created;
   FILETIME exited;
   FILETIME kernel;
   FILETIME user;
-  GetProcessTimes(process, &created, &exited, &kernel, &user);
+  GetThreadTimes(thread, &created, &exited, &kernel, &user);
   const auto hundredNanoseconds = [](FILETIME time) {
     return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
   };
@@ -42,11 +35,7 @@ double CpuMilliseconds(HANDLE process) {
 }
 
 HWND WaitForWindow(const LaunchedProgram& program, const char* path) {
-  Stopwatch stopwatch;
-  HWND window = nullptr;
-  while (program.Started() && (window = program.VisibleWindow()) == nullptr && stopwatch.Milliseconds() < 30000) {
-    PumpFor(50);
-  }
+  const HWND window = program.WaitForVisibleWindow(30000);
   if (window == nullptr) {
     std::fprintf(stderr, "%s showed no window\n", path);
     std::exit(1);
@@ -76,13 +65,16 @@ int main(int argc, char** argv) {
   const HWND floorWindow = WaitForWindow(floor, argv[2]);
   PumpFor(1000);  // past start-up, into the ticks
 
-  const double programBefore = CpuMilliseconds(program.Process());
-  const double floorBefore = CpuMilliseconds(floor.Process());
+  const double programBefore = CpuMilliseconds(program.MainThread());
+  const double floorBefore = CpuMilliseconds(floor.MainThread());
   Stopwatch wall;
   PumpFor(1000.0 * seconds);
   const double elapsed = wall.Milliseconds();
-  const double programShare = 100.0 * (CpuMilliseconds(program.Process()) - programBefore) / elapsed;
-  const double floorShare = 100.0 * (CpuMilliseconds(floor.Process()) - floorBefore) / elapsed;
+  std::fprintf(stderr, "idle: CPU ms before/after: program %.1f/%.1f, floor %.1f/%.1f, this process %.1f\n", programBefore,
+               CpuMilliseconds(program.MainThread()), floorBefore, CpuMilliseconds(floor.MainThread()),
+               CpuMilliseconds(GetCurrentThread()));
+  const double programShare = 100.0 * (CpuMilliseconds(program.MainThread()) - programBefore) / elapsed;
+  const double floorShare = 100.0 * (CpuMilliseconds(floor.MainThread()) - floorBefore) / elapsed;
 
   const DWORD programExit = program.CloseAndWait(programWindow, 10000);
   const DWORD floorExit = floor.CloseAndWait(floorWindow, 10000);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "launched_program.h"
+#include "message_pump.h"
 #include "plain_window_class.h"
 #include "stopwatch.h"
 
@@ -17,16 +18,6 @@ namespace {
 
 const char kKeyword[] = "\xB4\xE4\xCE\xA2\xD5\xBB";  // 翠微栈
 constexpr char kTargetClass[] = "MemorySoakTarget";
-
-// Keeps this process's own window answering while waiting.
-void PumpFor(DWORD milliseconds) {
-  Stopwatch stopwatch;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  } while (stopwatch.Milliseconds() < milliseconds);
-}
 
 struct BoxSearch {
   std::string wanted;
@@ -94,11 +85,7 @@ int main(int argc, char** argv) {
                                       200, 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 
   LaunchedProgram inspector(argv[1]);
-  HWND inspectorWindow = nullptr;
-  for (Stopwatch stopwatch; inspector.Started() && inspectorWindow == nullptr && stopwatch.Milliseconds() < 30000;) {
-    PumpFor(50);
-    inspectorWindow = inspector.VisibleWindow();
-  }
+  const HWND inspectorWindow = inspector.WaitForVisibleWindow(30000);
   if (inspectorWindow == nullptr || !WaitUntilShown(inspectorWindow, 100, 5000)) {
     std::fprintf(stderr, "the inspector did not start showing its watched window\n");
     return 1;
@@ -119,7 +106,7 @@ int main(int argc, char** argv) {
     GetProcessMemoryInfo(inspector.Process(), &counters, sizeof counters);
     privateBytes.Add(counters.PagefileUsage);
     workingSet.Add(counters.WorkingSetSize);
-    PumpFor(static_cast<DWORD>(std::max(0.0, 1000.0 - stopwatch.Milliseconds())));
+    PumpFor(1000.0 - stopwatch.Milliseconds());
   }
   const DWORD exitCode = inspector.CloseAndWait(inspectorWindow, 10000);
   DestroyWindow(target);

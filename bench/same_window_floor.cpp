@@ -6,6 +6,8 @@
 // window reading each title, the one GetWindowInfo and the five box writes.
 #include <windows.h>
 
+#include "message_pump.h"
+
 #include "ui/program_texts.h"
 
 namespace {
@@ -135,10 +137,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   for (const Label& label : kLabels) CreateChild(window, 0, kLabelClass, label.text, 0, label.place);
   SetTimer(window, kRefreshTimer, kRefreshMilliseconds, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return 0;
+  return RunPlainMessageLoop();
 }
