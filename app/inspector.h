@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runtime/form_description.h"
+#include <cstdint>
 
-// The program's entry: loads the main window and runs until it is closed; returns 0.
-int RunInspector();
+#include "runtime/core/form_description.h"
+#include "runtime/core/text.h"
 
 // The main window's created event: arms the refresh timer.
 void OnMainWindowCreated();
@@ -14,3 +14,6 @@ void RefreshDisplay();
 // The program code that the main form binds by name.
 extern const EventBinding kInspectorEventBindings[];
 extern const int kInspectorEventBindingCount;
+
+// The value as "%d" writes it: a "-" for negative values, digits without leading zeros.
+Text ToDecimalText(std::int32_t value);

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "app/inspector.h"
-#include "runtime/platform_function.h"
+#include "app/run_inspector.h"
+#include "runtime/core/platform_function.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const int exitCode = RunInspector();

@@ -13,10 +13,11 @@
 #include "message_pump.h"
 #include "plain_window_class.h"
 #include "stopwatch.h"
+#include "ui/program_texts.h"
 
 namespace {
 
-const char kKeyword[] = "\xB4\xE4\xCE\xA2\xD5\xBB";  // 翠微栈
+constexpr auto& kKeyword = kWatchedTitleKeyword;
 constexpr char kTargetClass[] = "MemorySoakTarget";
 
 struct BoxSearch {

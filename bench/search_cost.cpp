@@ -11,14 +11,15 @@
 #include "median.h"
 #include "plain_window_class.h"
 #include "ratio_row.h"
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 #include "stopwatch.h"
+#include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
 
 namespace {
 
-const char kKeyword[] = "\xB4\xE4\xCE\xA2\xD5\xBB";            // 翠微栈
+constexpr auto& kKeyword = kWatchedTitleKeyword;
 const char kPlainTitleTail[] = " - \xCE\xC4\xB5\xB5 Editor";  // " - 文档 Editor"
 constexpr char kWindowClass[] = "SearchCostWindow";
 constexpr double kMeasurementMilliseconds = 50.0;  // long enough to swamp the counter's own cost

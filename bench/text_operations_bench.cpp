@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "ratio_row.h"
+#include "ui/program_texts.h"
 #include "winquery/text_operations.h"
 
 namespace {
 
-const char kKeyword[] = "\xB4\xE4\xCE\xA2\xD5\xBB";  // 翠微栈
+constexpr auto& kKeyword = kWatchedTitleKeyword;
 const int kTitleLengths[] = {16, 256, 64 * 1024};
 
 // Capitals to lower, two-byte characters to step over, and the keyword's first two

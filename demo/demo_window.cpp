@@ -1,19 +1,16 @@
 // A window for the inspector to watch. Drag it or resize it and compare the five numbers in
-// the inspector with the ones it shows of itself.
-//
-//   demo_window.exe                   opens the window
-//   demo_window.exe --move-to X Y     moves an open one to X,Y and exits (1 if none is open)
+// the inspector with the ones it shows of itself. remote_control.exe moves and closes it.
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+
+#include "demo_window_class.h"
+#include "ui/program_texts.h"
 
 namespace {
 
-constexpr char kClassName[] = "InspectorDemoWindow";
-// 翠微栈 演示窗口
-constexpr char kTitle[] = "\xB4\xE4\xCE\xA2\xD5\xBB \xD1\xDD\xCA\xBE\xB4\xB0\xBF\xDA";
+// " 演示窗口", after the keyword
+constexpr char kTitleTail[] = " \xD1\xDD\xCA\xBE\xB4\xB0\xBF\xDA";
 // 拖动或缩放这个窗口，检查器的五个数字会跟着变。
 constexpr char kHint[] =
     "\xCD\xCF\xB6\xAF\xBB\xF2\xCB\xF5\xB7\xC5\xD5\xE2\xB8\xF6\xB4\xB0\xBF\xDA\xA3\xAC"
@@ -65,23 +62,18 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   }
 }
 
-int MoveOpenWindow(int left, int top) {
-  const HWND window = FindWindowA(kClassName, nullptr);
-  if (window == nullptr) return 1;
-  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return 0;
-}
-
 int OpenWindow(HINSTANCE instance, int showCommand) {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-  windowClass.lpszClassName = kClassName;
+  windowClass.lpszClassName = kDemoWindowClass;
   RegisterClassA(&windowClass);
 
-  const HWND window = CreateWindowExA(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 360,
+  char title[sizeof kWatchedTitleKeyword + sizeof kTitleTail];
+  std::snprintf(title, sizeof title, "%s%s", kWatchedTitleKeyword, kTitleTail);
+  const HWND window = CreateWindowExA(0, kDemoWindowClass, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 360,
                                       240, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   ShowWindow(window, showCommand);
@@ -96,9 +88,4 @@ int OpenWindow(HINSTANCE instance, int showCommand) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
-  if (__argc == 4 && std::strcmp(__argv[1], "--move-to") == 0) {
-    return MoveOpenWindow(std::atoi(__argv[2]), std::atoi(__argv[3]));
-  }
-  return OpenWindow(instance, showCommand);
-}
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) { return OpenWindow(instance, showCommand); }

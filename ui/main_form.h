@@ -1,7 +1,6 @@
 #pragma once
 
-#include "runtime/form_description.h"
-#include "runtime/form_instance.h"
+#include "runtime/core/form_description.h"
 
 // The main window's components by their place in the form (the stacking order from the top).
 enum MainFormComponent : ComponentIndex {

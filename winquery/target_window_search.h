@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 
 // The first top-level window, in the window manager's order from the top, whose title holds
 // the keyword, ASCII letters compared without regard to case; 0 when none does. An empty

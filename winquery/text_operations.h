@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 
 // Text operations of the search. A byte of 0x80 or above leads a two-byte character (code
 // page 936) and the byte after it belongs to that character.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <windows.h>
 
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 
 // The longest title read from a window. The length comes from the window's own process; a
 // longer announcement is cut here so that one window cannot make the inspector allocate

@@ -10,7 +10,7 @@ namespace {
 
 using std::chrono::seconds;
 
-// The run time's texts, as code-page-936 bytes.
+// The run time's texts, as code-page-936 bytes: own copies on purpose (see inspector_process.h).
 // 错误
 const std::string kErrorCaption = "\xB4\xED\xCE\xF3";
 // 运行时出错!

@@ -15,6 +15,12 @@
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// The program's constants, written here again on purpose: these tests watch the program from
+// outside, as a user would, so a wrong constant inside the program must not pass unnoticed by
+// being shared with them.
+
+// 翠微栈: the keyword that marks the watched window's title
+inline const std::string kKeywordBytes = "\xB4\xE4\xCE\xA2\xD5\xBB";
 // 第六课-取句柄和窗口信息
 inline const std::string kMainWindowCaption =
     "\xB5\xDA\xC1\xF9\xBF\xCE-\xC8\xA1\xBE\xE4\xB1\xFA\xBA\xCD\xB4\xB0\xBF\xDA\xD0\xC5\xCF\xA2";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 #include "winquery/text_operations.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/platform_function.h"
+#include "runtime/core/platform_function.h"
 #include "simulated_desktop.h"
 #include "winquery/target_window_search.h"
 #include "winquery/text_operations.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/decimal_text.h"
+#include "app/inspector.h"
 #include "simulated_desktop_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/event_gate.h"
+#include "runtime/core/event_gate.h"
 
 namespace {
 

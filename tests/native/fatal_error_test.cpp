@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "runtime/fatal_error.h"
-#include "runtime/memory.h"
-#include "runtime/runtime_texts.h"
+#include "runtime/core/fatal_error.h"
+#include "runtime/core/memory.h"
+#include "runtime/core/runtime_texts.h"
 #include "simulated_desktop_fixture.h"
 
 namespace {

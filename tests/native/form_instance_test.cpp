@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/form_instance.h"
-#include "runtime/runtime_texts.h"
+#include "runtime/core/form_instance.h"
+#include "runtime/core/runtime_texts.h"
 #include "simulated_desktop_fixture.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(SimulatedDesktopTest, ReadableFormGivesComponentsWithBoundHandlersAndStop
   EXPECT_EQ(MainForm().onCreated, &Handler);
   EXPECT_EQ(MainForm().components[0].timer.onTick, &Handler);
   EXPECT_FALSE(MainForm().components[0].timer.running);
-  EXPECT_EQ(S(MainForm().components[1].editBox.content), "first");
+  EXPECT_EQ(S(MainForm().components[1].text), "first");
   EXPECT_TRUE(Desktop().messageBoxes.empty());
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main_form_fixture.h"
-#include "runtime/keyboard_navigation.h"
+#include "runtime/core/keyboard_navigation.h"
 
 namespace {
 

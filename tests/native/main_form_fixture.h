@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/inspector.h"
-#include "runtime/form_instance.h"
+#include "runtime/core/form_instance.h"
 #include "simulated_desktop_fixture.h"
 #include "ui/main_form.h"
 
@@ -15,7 +15,7 @@ class MainFormTest : public SimulatedDesktopTest {
     SimulatedDesktopTest::SetUp();
     InitialiseFormRuntime(MainFormDescription(), kInspectorEventBindings, kInspectorEventBindingCount);
     for (ComponentIndex box : {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5}) {
-      MainForm().components[box].editBox.control = ControlOf(box);
+      MainForm().components[box].control = ControlOf(box);
     }
   }
 

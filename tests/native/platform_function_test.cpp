@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/runtime_texts.h"
+#include "runtime/core/runtime_texts.h"
 #include "simulated_desktop_fixture.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"

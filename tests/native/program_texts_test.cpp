@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/runtime_texts.h"
+#include "runtime/core/runtime_texts.h"
 #include "ui/program_texts.h"
 
 namespace {

@@ -61,7 +61,7 @@ TEST_F(RefreshDisplayTest, EveryRefreshRewritesAllFiveAndFollowsAMove) {
   const Writes moved = Expected(handle, "11", "31", "21", "41");
   expected.insert(expected.end(), moved.begin(), moved.end());
   EXPECT_EQ(Desktop().textWrites, expected);
-  EXPECT_EQ(S(MainForm().components[编辑框3].editBox.content), "31");
+  EXPECT_EQ(S(MainForm().components[编辑框3].text), "31");
 }
 
 TEST_F(MainFormTest, CreatedEventArmsTheRefreshTimerAt300Milliseconds) {

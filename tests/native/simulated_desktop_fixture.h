@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "runtime/event_gate.h"
-#include "runtime/platform_function.h"
-#include "runtime/text.h"
+#include "runtime/core/event_gate.h"
+#include "runtime/core/platform_function.h"
+#include "runtime/core/text.h"
 #include "simulated_desktop.h"
+#include "ui/program_texts.h"
 
 // Every test starts on an empty simulated desktop with nothing bound and the event gate open,
 // as it is while the program runs.
@@ -28,5 +29,4 @@ class SimulatedDesktopTest : public ::testing::Test {
 inline Text T(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
 inline std::string S(const Text& text) { return std::string(text.Bytes(), text.Length()); }
 
-// Code-page-936 bytes of the characters the tests use.
-inline const std::string kCuiWeiZhan = "\xB4\xE4\xCE\xA2\xD5\xBB";  // 翠微栈
+inline const std::string kCuiWeiZhan = kWatchedTitleKeyword;  // 翠微栈

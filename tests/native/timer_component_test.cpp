@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/timer_component.h"
+#include "runtime/core/timer_component.h"
 #include "simulated_desktop_fixture.h"
 
 namespace {
@@ -18,12 +18,12 @@ struct PeriodCase {
 };
 void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.what; }
 
-class WriteTimerPeriodTest : public SimulatedDesktopTest, public ::testing::WithParamInterface<PeriodCase> {};
+class ApplyTimerPeriodTest : public SimulatedDesktopTest, public ::testing::WithParamInterface<PeriodCase> {};
 
-TEST_P(WriteTimerPeriodTest, FollowsThePeriodRules) {
+TEST_P(ApplyTimerPeriodTest, FollowsThePeriodRules) {
   const HWND owner = reinterpret_cast<HWND>(std::uintptr_t{0x4242});
   TimerComponent timer{owner, 7, 0, false, nullptr};
-  for (std::int32_t period : GetParam().writes) WriteTimerPeriod(timer, period);
+  for (std::int32_t period : GetParam().writes) ApplyTimerPeriod(timer, period);
 
   std::vector<std::pair<TimerCall::Kind, UINT>> calls;
   for (const TimerCall& call : Desktop().timerCalls) {
@@ -40,7 +40,7 @@ constexpr auto Set = TimerCall::Set;
 constexpr auto Kill = TimerCall::Kill;
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, WriteTimerPeriodTest,
+    Cases, ApplyTimerPeriodTest,
     ::testing::Values(
         PeriodCase{"start", {300}, {{Set, 300}}, 300, true},
         PeriodCase{"same period: no restart", {300, 300}, {{Set, 300}}, 300, true},

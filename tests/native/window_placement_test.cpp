@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runtime/window_placement.h"
+#include "runtime/core/window_placement.h"
 
 namespace {
 

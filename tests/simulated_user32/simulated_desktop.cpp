@@ -1,8 +1,10 @@
 #include "simulated_desktop.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
+#include <type_traits>
 
 namespace simulated {
 namespace {
@@ -86,6 +88,12 @@ BOOL WINAPI SimulatedGetWindowInfo(HWND handle, WINDOWINFO* info) {
   info->cyWindowBorders = 1;
   return TRUE;
 }
+
+// Each stand-in has the type of the function it stands in for.
+static_assert(std::is_same_v<decltype(&SimulatedFindWindowExA), decltype(&::FindWindowExA)>);
+static_assert(std::is_same_v<decltype(&SimulatedGetWindowTextLengthA), decltype(&::GetWindowTextLengthA)>);
+static_assert(std::is_same_v<decltype(&SimulatedGetWindowTextA), decltype(&::GetWindowTextA)>);
+static_assert(std::is_same_v<decltype(&SimulatedGetWindowInfo), decltype(&::GetWindowInfo)>);
 
 struct Export {
   const char* name;

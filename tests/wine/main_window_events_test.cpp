@@ -1,7 +1,8 @@
 #include "main_window_fixture.h"
-#include "runtime/event_gate.h"
-#include "runtime/form_window.h"
-#include "runtime/gdi_scopes.h"
+#include "runtime/core/event_gate.h"
+#include "runtime/core/form_properties.h"
+#include "runtime/window/form_loader.h"
+#include "runtime/window/gdi_scopes.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ constexpr FormDescription kLowBoxForm = {{"", 200, 120, nullptr, true, nullptr},
 TEST(LowEditBoxTest, GrowsToOneLineOfItsFontAndKeepsItsPlaceAndWidth) {
   InitialiseFormRuntime(kLowBoxForm, nullptr, 0);
   LoadMainWindow();
-  const HWND box = MainForm().components[0].editBox.control;
+  const HWND box = MainForm().components[0].control;
   ASSERT_NE(box, nullptr);
   TEXTMETRICA metrics{};
   {

@@ -1,13 +1,11 @@
 #include "main_window_fixture.h"
 
-#include "runtime/form_window.h"
-#include "runtime/message_dispatch.h"
+#include "runtime/window/form_loader.h"
+#include "runtime/window/message_loop.h"
 
 HandlerLog handlerLog;
 
 namespace {
-
-constexpr DWORD kPollSlice = 10;
 
 void LogCreated() {
   const FormInstance& form = MainForm();
@@ -16,8 +14,7 @@ void LogCreated() {
   bool shown = true;
   for (int i = 0; i < form.componentCount; ++i) {
     const Component& component = form.components[i];
-    if (component.kind == ComponentKind::EditBox) shown &= (GetWindowLongA(component.editBox.control, GWL_STYLE) & WS_VISIBLE) != 0;
-    if (component.kind == ComponentKind::Label) shown &= (GetWindowLongA(component.label, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (component.kind != ComponentKind::Timer) shown &= (GetWindowLongA(component.control, GWL_STYLE) & WS_VISIBLE) != 0;
   }
   handlerLog.controlsShownWhenCreated = shown;
 }
@@ -34,16 +31,7 @@ const EventBinding kLoggingBindings[] = {
 }  // namespace
 
 bool ProcessUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  for (;;) {
-    ProcessPendingMessages();
-    if (condition()) return true;
-    const ULONGLONG now = GetTickCount64();
-    if (now >= deadline) return false;
-    const ULONGLONG left = deadline - now;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollSlice ? static_cast<DWORD>(left) : kPollSlice,
-                              QS_ALLINPUT);
-  }
+  return PumpUntil(condition, std::chrono::milliseconds(milliseconds), ProcessPendingMessages);
 }
 
 void ProcessFor(DWORD milliseconds) {
@@ -75,8 +63,7 @@ void MainWindowTest::TearDown() {
 }
 
 HWND MainWindowTest::Control(MainFormComponent component) {
-  const Component& c = MainForm().components[component];
-  return c.kind == ComponentKind::EditBox ? c.editBox.control : c.label;
+  return MainForm().components[component].control;
 }
 
 bool MainWindowTest::FocusSettlesOn(MainFormComponent component) {

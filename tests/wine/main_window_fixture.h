@@ -5,7 +5,9 @@
 
 #include <functional>
 
-#include "runtime/form_instance.h"
+#include "real_windows.h"
+#include "runtime/core/form_instance.h"
+#include "runtime/core/form_properties.h"
 #include "ui/main_form.h"
 #include "user_input.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "runtime/form_window.h"
+#include "runtime/window/message_loop.h"
 #include "real_windows.h"
 
 namespace {

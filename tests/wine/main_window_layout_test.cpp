@@ -2,7 +2,6 @@
 #include <string>
 
 #include "main_window_fixture.h"
-#include "runtime/form_window.h"
 #include "ui/program_texts.h"
 
 namespace {
@@ -139,9 +138,15 @@ TEST_F(MainWindowTest, ManifestAsksForCommonControls6OfThisArchitecture) {
   const char* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, resource)));
   const std::string manifest(bytes, SizeofResource(nullptr, resource));
   EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
-  EXPECT_NE(manifest.find("processorArchitecture=\"amd64\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\""),
+  // The common controls asked for must be of the executable's own architecture, and only those.
+#ifdef _WIN64
+  const std::string own = "amd64", other = "x86";
+#else
+  const std::string own = "x86", other = "amd64";
+#endif
+  EXPECT_NE(manifest.find("processorArchitecture=\"" + own + "\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\""),
             std::string::npos);
-  EXPECT_EQ(manifest.find("processorArchitecture=\"x86\""), std::string::npos);
+  EXPECT_EQ(manifest.find("processorArchitecture=\"" + other + "\""), std::string::npos);
 }
 
 }  // namespace

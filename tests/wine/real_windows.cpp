@@ -3,6 +3,7 @@
 namespace {
 
 constexpr char kTestWindowClass[] = "InspectorTestWindow";
+constexpr long long kPollSliceMs = 10;
 
 void RegisterTestClassOnce() {
   static const bool registered = [] {
@@ -30,20 +31,28 @@ TestWindow::~TestWindow() {
   PumpMessages(std::chrono::milliseconds(20));
 }
 
-void PumpMessages(std::chrono::milliseconds duration) {
-  PumpUntil([] { return false; }, duration);
+void DispatchPendingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
 }
 
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline,
+               void (*processPending)()) {
   const auto end = std::chrono::steady_clock::now() + deadline;
   for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
+    processPending();
     if (condition()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    Sleep(10);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left < kPollSliceMs ? left : kPollSliceMs),
+                              QS_ALLINPUT);
   }
+}
+
+void PumpMessages(std::chrono::milliseconds duration) {
+  PumpUntil([] { return false; }, duration);
 }

@@ -23,11 +23,14 @@ class TestWindow {
   HWND handle_;
 };
 
-// Dispatches this thread's messages for a while: Wine settles window state asynchronously.
+// Translates and dispatches everything already queued for this thread.
+void DispatchPendingMessages();
+
+// Handles this thread's messages with `processPending` until the condition holds or the
+// deadline passes, waking as soon as new input comes; returns the condition. Wine settles
+// window state asynchronously, so tests wait this way rather than for a fixed time.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline,
+               void (*processPending)() = DispatchPendingMessages);
+
+// Dispatches this thread's messages for a while.
 void PumpMessages(std::chrono::milliseconds duration);
-
-// Pumps messages until the condition holds or the deadline passes; returns the condition.
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
-
-// Code-page-936 bytes of the watched window's keyword, 翠微栈.
-inline const std::string kKeywordBytes = "\xB4\xE4\xCE\xA2\xD5\xBB";

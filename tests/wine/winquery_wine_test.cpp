@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "real_windows.h"
-#include "runtime/platform_function.h"
-#include "runtime/text.h"
+#include "runtime/core/platform_function.h"
+#include "runtime/core/text.h"
+#include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
 #include "winquery/window_title.h"
 
 namespace {
+
+const std::string kKeywordBytes = kWatchedTitleKeyword;
 
 Text T(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
 

@@ -6,9 +6,9 @@
 
 #include "app/inspector.h"
 #include "impossible_allocation.h"
-#include "runtime/form_instance.h"
-#include "runtime/form_window.h"
-#include "runtime/memory.h"
+#include "runtime/core/form_instance.h"
+#include "runtime/window/form_loader.h"
+#include "runtime/core/memory.h"
 #include "ui/main_form.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

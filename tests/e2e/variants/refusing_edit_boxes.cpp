@@ -2,7 +2,7 @@
 // be built.
 #include <windows.h>
 
-#include "app/inspector.h"
+#include "app/run_inspector.h"
 
 namespace {
 

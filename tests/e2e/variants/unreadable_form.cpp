@@ -2,7 +2,7 @@
 // real form, so only another program can offer one that the run time cannot read.
 #include <windows.h>
 
-#include "runtime/form_instance.h"
+#include "runtime/core/form_instance.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // up as usual.
 #include <windows.h>
 
-#include "app/inspector.h"
-#include "runtime/platform_function.h"
+#include "app/run_inspector.h"
+#include "runtime/core/platform_function.h"
 
 namespace {
 

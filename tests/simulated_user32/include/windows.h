@@ -58,6 +58,13 @@ typedef struct tagWINDOWINFO {
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
 FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
 BOOL WINAPI FreeLibrary(HMODULE module);
+// The run time reaches these four only by name, through GetProcAddress; they are declared so
+// that the host build checks the function types the program derives from them.
+HWND WINAPI FindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName);
+int WINAPI GetWindowTextLengthA(HWND window);
+int WINAPI GetWindowTextA(HWND window, LPSTR buffer, int capacity);
+BOOL WINAPI GetWindowInfo(HWND window, PWINDOWINFO info);
+
 UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
 BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <windows.h>
+
+#include "runtime/core/form_description.h"
+#include "runtime/core/text.h"
+#include "runtime/core/timer_component.h"
+
+// Fixed room: no form of this run time has more components.
+constexpr int kMaxComponents = 16;
+
+// A component as the running program keeps it, read once from its description. Only what
+// matches the kind is in use; the control stays 0 until the window is built.
+struct Component {
+  ComponentKind kind;
+  int left;  // place and outer size in the window's client area
+  int top;
+  int width;
+  int height;
+  Text text;    // a label's caption, an edit box's content
+  HWND control;  // an edit box's or a label's window; the timer has none
+  TimerComponent timer;
+  std::int32_t storedPeriod;  // the timer's period in the form, applied once the window exists
+};
+
+// The one form a program runs, with its window and its components' state. Everything in the
+// run time reaches it through MainForm(), so no message can find it missing: before the window
+// exists, its handle is simply 0.
+struct FormInstance {
+  const FormDescription* description;
+  HWND window;
+  EventHandler onCreated;
+  Component components[kMaxComponents];
+  int componentCount;
+  HWND focusToRestore;
+};
+
+FormInstance& MainForm();
+
+// Reads the form and binds its handlers by name. A form that cannot be read (no components or
+// too many, a size below 0, a handler name nobody offers) is fatal. Builds no window.
+void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bindings, int bindingCount);
