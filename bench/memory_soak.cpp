@@ -55,12 +55,13 @@ bool WaitUntilShown(HWND inspector, int value, DWORD milliseconds) {
 
 struct Samples {
   const char* what;
-  SIZE_T first = 0;
-  SIZE_T last = 0;
-  SIZE_T highest = 0;
+  // SIZE_T is unsigned long in a 32-bit build, which %zu does not take.
+  std::size_t first = 0;
+  std::size_t last = 0;
+  std::size_t highest = 0;
   bool empty = true;
 
-  void Add(SIZE_T bytes) {
+  void Add(std::size_t bytes) {
     if (empty) first = bytes;
     empty = false;
     last = bytes;
