@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "message_pump.h"
+
 namespace {
 
 struct WindowOfProcess {
@@ -48,6 +50,15 @@ HWND LaunchedProgram::VisibleWindow() const {
   WindowOfProcess search{process_.dwProcessId, nullptr};
   EnumWindows(MatchVisibleWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+HWND LaunchedProgram::WaitForVisibleWindow(DWORD milliseconds) const {
+  HWND window = nullptr;
+  for (Stopwatch stopwatch; Started() && window == nullptr && stopwatch.Milliseconds() < milliseconds;) {
+    PumpFor(50);
+    window = VisibleWindow();
+  }
+  return window;
 }
 
 DWORD LaunchedProgram::CloseAndWait(HWND window, DWORD milliseconds) {

@@ -12,9 +12,14 @@ class LaunchedProgram {
 
   bool Started() const { return process_.hProcess != nullptr; }
   HANDLE Process() const { return process_.hProcess; }
+  HANDLE MainThread() const { return process_.hThread; }
 
   // Its visible top-level window, or 0 while it has none.
   HWND VisibleWindow() const;
+
+  // Its visible top-level window once it has one, keeping this process's own windows
+  // answering meanwhile; 0 if it has none within the time.
+  HWND WaitForVisibleWindow(DWORD milliseconds) const;
 
   // Asks its window to close, as the close button does, and waits for the program to end.
   // Its exit code, or STILL_ACTIVE if it did not end within the time.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "launched_program.h"
+#include "message_pump.h"
 #include "plain_window_class.h"
 #include "process_handles.h"
 #include "stopwatch.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr auto& kKeyword = kWatchedTitleKeyword;
 constexpr char kTargetClass[] = "MemorySoakTarget";
-
-// Keeps this process's own window answering while waiting.
-void PumpFor(DWORD milliseconds) {
-  Stopwatch stopwatch;
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    Sleep(5);
-  } while (stopwatch.Milliseconds() < milliseconds);
-}
 
 struct BoxSearch {
   std::string wanted;
@@ -116,11 +107,7 @@ int main(int argc, char** argv) {
   MakeCrowd(kTargetClass);
 
   LaunchedProgram inspector(argv[1]);
-  HWND inspectorWindow = nullptr;
-  for (Stopwatch stopwatch; inspector.Started() && inspectorWindow == nullptr && stopwatch.Milliseconds() < 30000;) {
-    PumpFor(50);
-    inspectorWindow = inspector.VisibleWindow();
-  }
+  const HWND inspectorWindow = inspector.WaitForVisibleWindow(30000);
   if (inspectorWindow == nullptr || !WaitUntilShown(inspectorWindow, 100, 5000)) {
     std::fprintf(stderr, "the inspector did not start showing its watched window\n");
     return 1;
@@ -146,7 +133,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     handles.Add(static_cast<unsigned long long>(handleCount));
-    PumpFor(static_cast<DWORD>(std::max(0.0, 1000.0 - stopwatch.Milliseconds())));
+    PumpFor(1000.0 - stopwatch.Milliseconds());
   }
   const DWORD exitCode = inspector.CloseAndWait(inspectorWindow, 10000);
   DestroyWindow(target);

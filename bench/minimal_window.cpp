@@ -2,6 +2,8 @@
 // built with the same compiler and link options as the inspector.
 #include <windows.h>
 
+#include "message_pump.h"
+
 namespace {
 
 LRESULT CALLBACK MinimalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -25,10 +27,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   const HWND window = CreateWindowExA(0, "MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                       CW_USEDEFAULT, 252, 247, nullptr, nullptr, instance, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return 0;
+  return RunPlainMessageLoop();
 }

@@ -74,7 +74,9 @@ double MillisecondsPerCall(int calls, Work work) {
   return stopwatch.Milliseconds() / calls;
 }
 
-// Alternates the two, swapping which goes first each round so that drift hits both alike.
+// Alternates the two, swapping which goes first each round so that drift hits both alike. The
+// ratio is the median of each round's own ratio: the load of a shared machine changes from
+// one round to the next, and within a round it weighs on both alike.
 void CompareSideBySide(const char* what, int rounds, HWND expected) {
   if (SearchAndMeasure() != expected || CallsOnly(expected) != expected) {
     std::fprintf(stderr, "%s: the search did not end where expected\n", what);
@@ -95,13 +97,15 @@ void CompareSideBySide(const char* what, int rounds, HWND expected) {
       measureSearch();
     }
   }
-  PrintRatioRow(what, 1000.0 * Median(search), 1000.0 * Median(floor), "us");
+  std::vector<double> ratios;
+  for (std::size_t round = 0; round < search.size(); ++round) ratios.push_back(search[round] / floor[round]);
+  PrintRatioRow(what, 1000.0 * Median(search), 1000.0 * Median(floor), "us", Median(ratios));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 31;
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 61;
   if (GetACP() != 936) {
     std::fprintf(stderr, "needs code page 936 (LC_ALL=zh_CN.UTF-8)\n");
     return 1;

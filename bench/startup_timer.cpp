@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "launched_program.h"
@@ -56,7 +57,7 @@ StartUp TimeToFirstPaint(const char* path) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM [RUNS]\n");
+    std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM [RUNS [FLOOR_NAME]]\n");
     return 2;
   }
   const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
     (programFirst ? floor : program).push_back(second.milliseconds);
     paintsSeen += first.sawUnpainted + second.sawUnpainted;
   }
-  PrintRatioRow("start-up to first paint", Median(program), Median(floor), "ms");
+  const std::string what = argc > 4 ? std::string("start-up to first paint vs ") + argv[4] : "start-up to first paint";
+  PrintRatioRow(what.c_str(), Median(program), Median(floor), "ms");
   std::fprintf(stderr, "start-up: the window was caught unpainted before its paint in %d of %d starts\n", paintsSeen,
                2 * runs);
   return 0;

@@ -1,16 +1,31 @@
 #include "winquery/window_title.h"
 
+#include <cstring>
+
 #include "winquery/text_operations.h"
 #include "winquery/user32_functions.h"
 
-Text ReadWindowTitle(HWND window) {
+TitleBytes ReadWindowTitle(HWND window, TitleBuffer& buffer) {
   const int announced = CallGetWindowTextLengthA(window);
   const int length = announced < 0 ? 0 : (announced > kLongestTitleRead ? kLongestTitleRead : announced);
   const int capacity = length + 1;
 
   // Spaces, then a NUL beyond the capacity that the window manager may not touch: what it
   // leaves unwritten reads as spaces, and the title always ends inside the buffer.
-  Text buffer = BlankText(capacity);
-  CallGetWindowTextA(window, buffer.MutableBytes(), capacity);
-  return Text::CopyUpToNul(buffer.Bytes(), buffer.Length());
+  char* bytes = buffer.shortTitle;
+  if (capacity <= kShortTitleCapacity) {
+    std::memset(bytes, ' ', static_cast<std::size_t>(capacity));
+    bytes[capacity] = '\0';
+  } else {
+    buffer.longTitle = BlankText(capacity);
+    bytes = buffer.longTitle.MutableBytes();
+  }
+  CallGetWindowTextA(window, bytes, capacity);
+  return TitleBytes{bytes, std::strlen(bytes)};
+}
+
+Text ReadWindowTitle(HWND window) {
+  TitleBuffer buffer;
+  const TitleBytes title = ReadWindowTitle(window, buffer);
+  return Text::CopyUpToNul(title.bytes, title.length);
 }

@@ -3,15 +3,7 @@
 #include <vector>
 
 #include "main_form_fixture.h"
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define INSPECTOR_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define INSPECTOR_UNDER_ASAN 1
-#endif
+#include "under_address_sanitizer.h"
 
 #ifdef INSPECTOR_UNDER_ASAN
 #include <sanitizer/allocator_interface.h>

@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         // B5 61 is not B5 41 lowered: trail bytes are never altered
         SearchCase{"trail byte not lowered", {"\xB5\x61"}, "\xB5\x41", -1},
         SearchCase{"trail byte compared exactly", {"x\xB5\x41y"}, "\xB5\x41", 0},
-        SearchCase{"match on a trail byte rejected", {"\xB4\xE4\xCE\xA2"}, "\xE4\xCE", -1}),
+        SearchCase{"match on a trail byte rejected", {"\xB4\xE4\xCE\xA2"}, "\xE4\xCE", -1},
+        SearchCase{"at the end of a title longer than the fixed buffer", {std::string(500, 'x') + kCuiWeiZhan}, kCuiWeiZhan, 0},
+        SearchCase{"a short title after a long one", {std::string(400, 'y'), "a" + kCuiWeiZhan}, kCuiWeiZhan, 1},
+        // read into the same buffer, 翠 would complete the 微栈 left behind by the title before
+        SearchCase{"no match with a previous title's bytes", {"ab\xCE\xA2\xD5\xBB", "\xB4\xE4"}, kCuiWeiZhan, -1}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 class SearchWalkTest : public SimulatedDesktopTest {};
@@ -111,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"nothing written", "abc", 3, TitleWrite::Nothing, "    ", 4},
         TitleCase{"no NUL written", "abc", 3, TitleWrite::FillWithoutNul, "XXXX", 4},
         TitleCase{"negative length", "abc", -7, TitleWrite::Whole, "", 1},
+        TitleCase{"fills the fixed buffer", std::string(255, 'a'), std::nullopt, TitleWrite::Whole, std::string(255, 'a'), 256},
+        TitleCase{"one byte past the fixed buffer", std::string(256, 'b'), std::nullopt, TitleWrite::Whole,
+                  std::string(256, 'b'), 257},
+        TitleCase{"past the fixed buffer, nothing written", "abc", 300, TitleWrite::Nothing, std::string(301, ' '), 301},
         TitleCase{"absurd length", "abc", INT_MAX, TitleWrite::Whole, "abc", kLongestTitleRead + 1},
         TitleCase{"absurd length, no NUL", "abc", INT_MAX, TitleWrite::FillWithoutNul,
                   std::string(kLongestTitleRead + 1, 'X'), kLongestTitleRead + 1}),

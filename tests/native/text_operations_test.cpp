@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LowerCase{"\xB5\x41Z\x81\x5A", "\xB5\x41z\x81\x5A"},
                       LowerCase{kCuiWeiZhan + "QQ", kCuiWeiZhan + "qq"},
                       // a lead byte at the very end has no trail byte to skip
-                      LowerCase{"AB\xB5", "ab\xB5"}));
+                      LowerCase{"AB\xB5", "ab\xB5"},
+                      // long texts are lowered block by block; a trail byte far in still keeps its case
+                      LowerCase{std::string(300, 'Q') + "\xB5\x41Z", std::string(300, 'q') + "\xB5\x41z"},
+                      LowerCase{std::string(255, 'a') + "\xB5\x41\xB5", std::string(255, 'a') + "\xB5\x41\xB5"}));
 
 struct FindCase {
   std::string haystack;
@@ -70,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{"\xB5\x41\x62", "\x41\x62", -1},
                       FindCase{"\xB5\x41\x41\x62", "\x41\x62", 3},
                       // a lead byte with nothing after it ends the search
-                      FindCase{"\xB5", "x", -1}, FindCase{"ab\xB5", "zz", -1}));
+                      FindCase{"\xB5", "x", -1}, FindCase{"ab\xB5", "zz", -1},
+                      // far into a long text, after an odd run of lead-range bytes: a trail byte
+                      FindCase{std::string(300, 'a') + "\xB5\xB5\xB5\x41\x62", "\x41\x62", -1},
+                      FindCase{std::string(300, 'a') + "\xB5\xB5\x41\x62", "\x41\x62", 303}));
 
 TEST(BlankTextTest, GivesCountSpacesOrEmpty) {
   EXPECT_EQ(S(BlankText(3)), "   ");

@@ -14,7 +14,7 @@ std::uintptr_t nextHandle = 0x10010;
 HMODULE const kUser32Module = reinterpret_cast<HMODULE>(std::uintptr_t{0x7A000000});
 
 HWND WINAPI SimulatedFindWindowExA(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
-  desktop.calls.push_back("FindWindowExA");
+  if (desktop.recording) desktop.calls.push_back("FindWindowExA");
   if (parent != nullptr || windowName != nullptr) return nullptr;  // only what the program asks
   auto& list = desktop.windows;
   auto it = list.begin();
@@ -30,7 +30,7 @@ HWND WINAPI SimulatedFindWindowExA(HWND parent, HWND childAfter, LPCSTR classNam
 }
 
 int WINAPI SimulatedGetWindowTextLengthA(HWND handle) {
-  desktop.calls.push_back("GetWindowTextLengthA");
+  if (desktop.recording) desktop.calls.push_back("GetWindowTextLengthA");
   Window* window = desktop.Find(handle);
   if (window != nullptr && window->onLengthAsked) {
     auto staged = window->onLengthAsked;
@@ -42,8 +42,10 @@ int WINAPI SimulatedGetWindowTextLengthA(HWND handle) {
 }
 
 int WINAPI SimulatedGetWindowTextA(HWND handle, LPSTR buffer, int capacity) {
-  desktop.calls.push_back("GetWindowTextA");
-  desktop.capacitiesSeen.push_back(capacity);
+  if (desktop.recording) {
+    desktop.calls.push_back("GetWindowTextA");
+    desktop.capacitiesSeen.push_back(capacity);
+  }
   const Window* window = desktop.Find(handle);
   if (capacity <= 0) return 0;
   if (window == nullptr) {
@@ -72,8 +74,10 @@ int WINAPI SimulatedGetWindowTextA(HWND handle, LPSTR buffer, int capacity) {
 }
 
 BOOL WINAPI SimulatedGetWindowInfo(HWND handle, WINDOWINFO* info) {
-  desktop.calls.push_back("GetWindowInfo");
-  desktop.cbSizesSeen.push_back(info->cbSize);
+  if (desktop.recording) {
+    desktop.calls.push_back("GetWindowInfo");
+    desktop.cbSizesSeen.push_back(info->cbSize);
+  }
   if (desktop.beforeGetWindowInfo) desktop.beforeGetWindowInfo();
   const Window* window = desktop.Find(handle);
   if (window == nullptr) return FALSE;  // the record is left as it is
@@ -193,7 +197,7 @@ BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
 }
 
 BOOL WINAPI SetWindowTextA(HWND window, LPCSTR text) {
-  TheDesktop().textWrites.emplace_back(window, text != nullptr ? text : "");
+  if (TheDesktop().recording) TheDesktop().textWrites.emplace_back(window, text != nullptr ? text : "");
   return TRUE;
 }
 

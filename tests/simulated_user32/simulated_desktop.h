@@ -66,6 +66,8 @@ struct Desktop {
   std::vector<UINT> cbSizesSeen;     // WINDOWINFO.cbSize of each GetWindowInfo call
   std::vector<int> capacitiesSeen;   // the capacity of each GetWindowTextA call
   std::function<void()> beforeGetWindowInfo;
+  // Off, the calls of a refresh leave no recordings behind, and allocate nothing of their own.
+  bool recording = true;
 
   // Empties the recordings above, so that a long run does not grow them.
   void ForgetRecordings();

@@ -1,0 +1,79 @@
+// The fast text operations against the byte-by-byte reference on arbitrary bytes: NULs inside,
+// lead bytes at the end, trail bytes that look like capitals, any alignment, and inputs made
+// huge by repetition. The first bytes choose the needle's length, the alignment and how often
+// the haystack is repeated.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "reference_text_scan.h"
+#include "winquery/text_scan.h"
+
+namespace {
+
+constexpr std::size_t kLongestHaystack = 1 << 20;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The bytes at an offset from a fresh allocation, so that both start on any alignment.
+class Placed {
+ public:
+  Placed(const std::string& bytes, std::size_t offset) : storage_(offset + bytes.size()), offset_(offset) {
+    if (!bytes.empty()) std::memcpy(Bytes(), bytes.data(), bytes.size());
+  }
+  char* Bytes() { return storage_.data() + offset_; }
+  std::size_t Length() const { return storage_.size() - offset_; }
+
+ private:
+  std::vector<char> storage_;
+  std::size_t offset_;
+};
+
+std::string Lowered(const std::string& bytes) {
+  std::string lowered(bytes.size(), '\0');
+  ReferenceLowerAsciiCapitals(bytes.data(), &lowered[0], bytes.size());
+  return lowered;
+}
+
+void CheckLowering(const std::string& bytes, std::size_t offset) {
+  const std::string expected = Lowered(bytes);
+  Placed from(bytes, offset);
+  Placed to(std::string(bytes.size(), '\x5A'), (offset * 3) % 8);
+  LowerAsciiCapitals(from.Bytes(), to.Bytes(), from.Length());
+  Require(std::string(to.Bytes(), to.Length()) == expected);
+  LowerAsciiCapitals(from.Bytes(), from.Bytes(), from.Length());  // in place
+  Require(std::string(from.Bytes(), from.Length()) == expected);
+}
+
+void CheckFinding(const std::string& haystack, const std::string& needle, std::size_t offset) {
+  Placed placed(haystack, offset);
+  const long long found = FindOnCharacterBoundary(placed.Bytes(), placed.Length(), needle.data(), needle.size());
+  Require(found == ReferenceFindOnCharacterBoundary(haystack.data(), haystack.size(), needle.data(), needle.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  const std::size_t offset = data[1] % 16;
+  const std::size_t copies = data[2] % 8 == 0 ? 1 + data[2] * std::size_t{64} : 1;
+  const std::string rest(reinterpret_cast<const char*>(data + 3), size - 3);
+  const std::size_t needleSize = data[0] < rest.size() ? data[0] : rest.size();
+  const std::string needle = rest.substr(0, needleSize);
+  std::string haystack;
+  const std::string unit = rest.substr(needleSize);
+  for (std::size_t i = 0; i < copies && haystack.size() + unit.size() <= kLongestHaystack; ++i) haystack += unit;
+
+  CheckLowering(needle, offset);
+  CheckLowering(haystack, offset);
+  CheckFinding(haystack, needle, offset);
+  // As the search uses them: both lowered first, the needle also found in its own haystack.
+  CheckFinding(Lowered(haystack), Lowered(needle), offset);
+  CheckFinding(haystack + needle, needle, offset);
+  return 0;
+}

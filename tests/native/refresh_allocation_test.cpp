@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_form_fixture.h"
+#include "under_address_sanitizer.h"
+
+#ifdef INSPECTOR_UNDER_ASAN
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+
+// Every block handed out in the process, counted by the sanitizer's allocator.
+long long allocations = 0;
+void CountAllocation(const volatile void*, std::size_t) { ++allocations; }
+void IgnoreRelease(const volatile void*) {}
+
+// The hooks stay for the rest of the process, so they are put in once.
+bool CountingAllocations() {
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease) != 0;
+  return installed;
+}
+
+struct AllocationCase {
+  const char* what;
+  std::string lastTitle;  // below the plain windows
+  bool targetShown;
+};
+void PrintTo(const AllocationCase& c, std::ostream* os) { *os << c.what; }
+
+class RefreshAllocationTest : public MainFormTest, public ::testing::WithParamInterface<AllocationCase> {
+ protected:
+  // Blocks allocated by one refresh of a desktop with `windows` windows, the staged one last.
+  long long AllocationsOfOneRefresh(int windows) {
+    simulated::ResetDesktop();
+    for (int i = 1; i < windows; ++i) Desktop().AddTitled("Window " + std::to_string(i) + " - Notepad");
+    const HWND last = Desktop().AddTitled(GetParam().lastTitle);
+    RefreshDisplay();  // binds the functions
+    Desktop().ForgetRecordings();
+    Desktop().recording = false;
+    const long long before = allocations;
+    RefreshDisplay();
+    const long long counted = allocations - before;
+    Desktop().recording = true;
+
+    RefreshDisplay();
+    const std::string handle = GetParam().targetShown ? std::to_string(reinterpret_cast<std::uintptr_t>(last)) : "0";
+    EXPECT_EQ(Desktop().textWrites.at(0).second, handle) << "the refresh did not see the desktop as staged";
+    return counted;
+  }
+};
+
+TEST_P(RefreshAllocationTest, BlocksPerRefreshDoNotGrowWithTheWindows) {
+  ASSERT_TRUE(CountingAllocations());
+  const long long withTen = AllocationsOfOneRefresh(10);
+  const long long withThousand = AllocationsOfOneRefresh(1000);
+  // The refresh's own texts (the keyword's lowered copy, the five decimal texts) are counted,
+  // which shows that the count sees the program's blocks at all.
+  EXPECT_GT(withTen, 0);
+  EXPECT_EQ(withThousand, withTen) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefreshAllocationTest,
+    ::testing::Values(AllocationCase{"target last", "x" + kCuiWeiZhan, true},
+                      AllocationCase{"target absent", "\xB5\xDA\xC1\xF9\xBF\xCE", false}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+#endif
