@@ -28,6 +28,14 @@ class Text {
   const char* NullIfEmpty() const { return length_ == 0 ? nullptr : bytes_; }
 
  private:
-  char* bytes_ = nullptr;
+  // Short texts (a refresh's decimal numbers, a keyword, most titles' lowered copies) are kept
+  // inside the Text itself, so making one costs no trip to the allocator.
+  static constexpr std::size_t kInlineCapacity = 31;
+
+  void TakeFrom(Text& other) noexcept;
+  void Release() noexcept;
+
+  char* bytes_ = nullptr;  // inline_, a block of its own, or null for the empty Text
   std::size_t length_ = 0;
+  char inline_[kInlineCapacity + 1];
 };

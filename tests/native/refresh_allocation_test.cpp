@@ -33,7 +33,8 @@ class RefreshAllocationTest : public MainFormTest, public ::testing::WithParamIn
   // Blocks allocated by one refresh of a desktop with `windows` windows, the staged one last.
   long long AllocationsOfOneRefresh(int windows) {
     simulated::ResetDesktop();
-    for (int i = 1; i < windows; ++i) Desktop().AddTitled("Window " + std::to_string(i) + " - Notepad");
+    // Titles too long to fit inside a Text, so that a Text made per window would be a block.
+    for (int i = 1; i < windows; ++i) Desktop().AddTitled("Window " + std::to_string(i) + " - quarterly report, final draft - Notepad");
     const HWND last = Desktop().AddTitled(GetParam().lastTitle);
     RefreshDisplay();  // binds the functions
     Desktop().ForgetRecordings();
@@ -52,11 +53,13 @@ class RefreshAllocationTest : public MainFormTest, public ::testing::WithParamIn
 
 TEST_P(RefreshAllocationTest, BlocksPerRefreshDoNotGrowWithTheWindows) {
   ASSERT_TRUE(CountingAllocations());
+  // The count sees the program's own blocks: a text too long to be kept inside its Text is one.
+  const long long beforeLongText = allocations;
+  { const Text longText = Text::WithLength(100); }
+  ASSERT_EQ(allocations - beforeLongText, 1);
+
   const long long withTen = AllocationsOfOneRefresh(10);
   const long long withThousand = AllocationsOfOneRefresh(1000);
-  // The refresh's own texts (the keyword's lowered copy, the five decimal texts) are counted,
-  // which shows that the count sees the program's blocks at all.
-  EXPECT_GT(withTen, 0);
   EXPECT_EQ(withThousand, withTen) << GetParam().what;
 }
 
