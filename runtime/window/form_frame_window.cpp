@@ -80,7 +80,7 @@ bool CreateFormFrameWindow() {
   const WindowDescription& description = MainForm().description->window;
   // A system-colour brush: the colour is looked up each time the background is erased.
   const HBRUSH buttonFace = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  if (!RegisterWindowClassOnce(kFrameClassName, FrameProcedure, description.iconResource, buttonFace)) return nullptr;
+  if (!RegisterWindowClassOnce(kFrameClassName, FrameProcedure, description.iconResource, buttonFace)) return false;
   // Without WS_THICKFRAME and WS_MAXIMIZEBOX the frame is fixed and cannot be maximized.
   const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (description.minimizeBox ? WS_MINIMIZEBOX : 0);
   // The whole display, not its work area: a taskbar does not shift the window.
