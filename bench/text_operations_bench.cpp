@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   for (int length : kTitleLengths) {
-    const std::string what = "ToLowerText+FindText vs memcpy+memmem: " + std::to_string(length) + " B";
+    const std::string what = "ToLowerText+FindOnCharacterBoundary vs memcpy+memmem: " + std::to_string(length) + " B";
     PrintRatioRow(what.c_str(), collector.Median("LowerThenFind", length), collector.Median("CopyThenMemmem", length), "ns");
   }
   return 0;
