@@ -1,4 +1,4 @@
-// The search's text work on one title, ToLowerText then FindText, against a memcpy and a
+// The search's text work on one title, ToLowerText then FindOnCharacterBoundary, against a memcpy and a
 // memmem over the same bytes. The keyword is never in the title, so every byte is visited.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "ratio_row.h"
 #include "ui/program_texts.h"
 #include "winquery/text_operations.h"
+#include "winquery/text_scan.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void LowerThenFind(benchmark::State& state) {
   const Text keyword = Text::FromCString(kKeyword);
   for (auto _ : state) {
     const Text lowered = ToLowerText(title);
-    benchmark::DoNotOptimize(FindText(lowered, keyword));
+    benchmark::DoNotOptimize(FindOnCharacterBoundary(lowered.Bytes(), lowered.Length(), keyword.Bytes(), keyword.Length()));
   }
 }
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
   MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   for (int length : kTitleLengths) {
-    const std::string what = "ToLowerText+FindText vs memcpy+memmem: " + std::to_string(length) + " B";
+    const std::string what = "ToLowerText+FindOnCharacterBoundary vs memcpy+memmem: " + std::to_string(length) + " B";
     PrintRatioRow(what.c_str(), collector.Median("LowerThenFind", length), collector.Median("CopyThenMemmem", length), "ns");
   }
   return 0;

@@ -13,10 +13,6 @@ Text ToLowerText(const Text& text) {
   return lowered;
 }
 
-long long FindText(const Text& haystack, const Text& needle) {
-  return FindOnCharacterBoundary(haystack.Bytes(), haystack.Length(), needle.Bytes(), needle.Length());
-}
-
 Text BlankText(int count) {
   if (count < 1) return Text();
   Text blank = Text::WithLength(static_cast<std::size_t>(count));

@@ -23,9 +23,3 @@ TitleBytes ReadWindowTitle(HWND window, TitleBuffer& buffer) {
   CallGetWindowTextA(window, bytes, capacity);
   return TitleBytes{bytes, std::strlen(bytes)};
 }
-
-Text ReadWindowTitle(HWND window) {
-  TitleBuffer buffer;
-  const TitleBytes title = ReadWindowTitle(window, buffer);
-  return Text::CopyUpToNul(title.bytes, title.length);
-}

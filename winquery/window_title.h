@@ -30,4 +30,3 @@ struct TitleBytes {
 // The window's title, possibly empty. Nothing is read or written past the buffer, whatever
 // length the window announces and whatever it writes.
 TitleBytes ReadWindowTitle(HWND window, TitleBuffer& buffer);
-Text ReadWindowTitle(HWND window);

@@ -62,8 +62,8 @@ void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bind
     component.height = description.height;
     component.text = Text::FromCString(description.text);
     component.control = nullptr;
-    component.timer = TimerComponent{nullptr, static_cast<UINT_PTR>(i + 1), 0, false, nullptr};
-    component.storedPeriod = description.period;
+    // Stopped until the window exists; identifiers follow the form's order.
+    component.timer = TimerComponent{static_cast<UINT_PTR>(i + 1), description.period, false, nullptr};
     if (!ResolveHandler(description.eventHandler, bindings, bindingCount, component.timer.onTick)) {
       ReportUnreadableForm();
     }

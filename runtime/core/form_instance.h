@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <windows.h>
 
 #include "runtime/core/form_description.h"
@@ -21,7 +20,6 @@ struct Component {
   Text text;    // a label's caption, an edit box's content
   HWND control;  // an edit box's or a label's window; the timer has none
   TimerComponent timer;
-  std::int32_t storedPeriod;  // the timer's period in the form, applied once the window exists
 };
 
 // The one form a program runs, with its window and its components' state. Everything in the

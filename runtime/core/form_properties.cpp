@@ -3,7 +3,7 @@
 #include "runtime/core/form_instance.h"
 
 void WriteTimerPeriod(ComponentIndex timer, std::int32_t milliseconds) {
-  ApplyTimerPeriod(MainForm().components[timer].timer, milliseconds);
+  ApplyTimerPeriod(MainForm().components[timer].timer, MainForm().window, milliseconds);
 }
 
 void WriteEditBoxContent(ComponentIndex editBox, const Text& content) {

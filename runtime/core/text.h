@@ -6,6 +6,10 @@
 // can only be moved, so every Text is released exactly once. The empty Text and the absent
 // Text are the same value; NullIfEmpty() gives the null pointer the window manager expects
 // for an absent text.
+//
+// Moving a short Text copies its bytes into the Text moved to: a pointer taken from Bytes() or
+// MutableBytes() before the move then points into the emptied Text, not at the moved bytes.
+// Take such pointers after the Text has reached its place.
 class Text {
  public:
   Text() = default;
@@ -28,8 +32,8 @@ class Text {
   const char* NullIfEmpty() const { return length_ == 0 ? nullptr : bytes_; }
 
  private:
-  // Short texts (a refresh's decimal numbers, a keyword, most titles' lowered copies) are kept
-  // inside the Text itself, so making one costs no trip to the allocator.
+  // Short texts (a refresh's decimal numbers, the lowered keyword) are kept inside the Text
+  // itself, so making one costs no trip to the allocator.
   static constexpr std::size_t kInlineCapacity = 31;
 
   void TakeFrom(Text& other) noexcept;

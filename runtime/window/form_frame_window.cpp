@@ -2,6 +2,7 @@
 
 #include "runtime/core/event_gate.h"
 #include "runtime/core/form_instance.h"
+#include "runtime/core/timer_component.h"
 #include "runtime/core/window_placement.h"
 #include "runtime/window/edit_box.h"
 #include "runtime/window/form_keyboard.h"
@@ -35,21 +36,14 @@ LRESULT OnCtlColorEdit(WPARAM wParam) {
 }
 
 LRESULT OnTimer(WPARAM timerId) {
-  const FormInstance& form = MainForm();
-  for (int i = 0; i < form.componentCount; ++i) {
-    const Component& component = form.components[i];
-    if (component.kind == ComponentKind::Timer && component.timer.id == timerId) RaiseEvent(component.timer.onTick);
-  }
+  RaiseFormTimerEvent(timerId);
   return 0;
 }
 
 // The components die with the window, and with the last window the program ends.
 LRESULT OnDestroy() {
   CloseEventGate();
-  FormInstance& form = MainForm();
-  for (int i = 0; i < form.componentCount; ++i) {
-    if (form.components[i].kind == ComponentKind::Timer) StopTimer(form.components[i].timer);
-  }
+  StopFormTimers();
   PostQuitMessage(0);
   return 0;
 }
@@ -82,11 +76,11 @@ LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-HWND CreateFormFrameWindow() {
+bool CreateFormFrameWindow() {
   const WindowDescription& description = MainForm().description->window;
   // A system-colour brush: the colour is looked up each time the background is erased.
   const HBRUSH buttonFace = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  if (!RegisterWindowClassOnce(kFrameClassName, FrameProcedure, description.iconResource, buttonFace)) return nullptr;
+  if (!RegisterWindowClassOnce(kFrameClassName, FrameProcedure, description.iconResource, buttonFace)) return false;
   // Without WS_THICKFRAME and WS_MAXIMIZEBOX the frame is fixed and cannot be maximized.
   const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (description.minimizeBox ? WS_MINIMIZEBOX : 0);
   // The whole display, not its work area: a taskbar does not shift the window.
@@ -94,5 +88,5 @@ HWND CreateFormFrameWindow() {
                                             description.width, description.height);
   return CreateWindowExA(0, kFrameClassName, description.caption, style, origin.left, origin.top,
                          description.width, description.height, nullptr, nullptr, GetModuleHandleA(nullptr),
-                         nullptr);
+                         nullptr) != nullptr;
 }

@@ -3,6 +3,6 @@
 #include <windows.h>
 
 // The main form's own window: hidden, centred on the primary display, with the form's caption,
-// a fixed frame and the form's icon. It sets the form's window handle as soon as it exists.
-// Null if it cannot be created.
-HWND CreateFormFrameWindow();
+// a fixed frame and the form's icon. Its handle is kept only in MainForm().window, set as soon
+// as the window exists. False if it cannot be created.
+bool CreateFormFrameWindow();

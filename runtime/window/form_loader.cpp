@@ -4,6 +4,7 @@
 #include "runtime/core/fatal_error.h"
 #include "runtime/core/form_instance.h"
 #include "runtime/core/runtime_texts.h"
+#include "runtime/core/timer_component.h"
 #include "runtime/window/edit_box.h"
 #include "runtime/window/form_frame_window.h"
 #include "runtime/window/label_control.h"
@@ -19,11 +20,7 @@ bool CreateComponent(FormInstance& form, ComponentIndex index) {
   Component& component = form.components[index];
   switch (component.kind) {
     case ComponentKind::Timer:
-      // Events are still held back, so a stored period starts the timer without a tick getting
-      // through before the created event.
-      component.timer.owner = form.window;
-      ApplyTimerPeriod(component.timer, component.storedPeriod);
-      return true;
+      return true;  // no window of its own; it starts with the others once all exist
     case ComponentKind::EditBox:
       component.control = CreateEditBoxControl(form.window, ControlId(index), component);
       return component.control != nullptr;
@@ -64,8 +61,9 @@ void ShowControls(const FormInstance& form) {
 void LoadMainWindow() {
   FormInstance& form = MainForm();
   CloseEventGate();
-  if (CreateFormFrameWindow() == nullptr) ReportFatalError(kStartWindowNotLoaded);
+  if (!CreateFormFrameWindow()) ReportFatalError(kStartWindowNotLoaded);
   CreateComponents(form);
+  StartFormTimers();
   StackInFormOrder(form);
   ShowControls(form);
   // What building produced is dispatched while events are still dropped.

@@ -1,4 +1,4 @@
-// Arbitrary bytes through ToLowerText and FindText. The first byte tells how many of the bytes
+// Arbitrary bytes through ToLowerText and the character-boundary search. The first byte tells how many of the bytes
 // after it form the needle; the rest is the haystack. Each ends at its first NUL, as a Text does.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "runtime/core/text.h"
 #include "winquery/text_operations.h"
+#include "winquery/text_scan.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void CheckFound(const std::string& haystack, const std::string& needle, long lon
 
 std::string Bytes(const Text& text) { return std::string(text.Bytes(), text.Length()); }
 
+long long Find(const Text& haystack, const Text& needle) {
+  return FindOnCharacterBoundary(haystack.Bytes(), haystack.Length(), needle.Bytes(), needle.Length());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Text loweredHaystack = ToLowerText(haystack);
   CheckLowered(Bytes(needle), loweredNeedle);
   CheckLowered(Bytes(haystack), loweredHaystack);
-  CheckFound(Bytes(haystack), Bytes(needle), FindText(haystack, needle));
-  CheckFound(Bytes(loweredHaystack), Bytes(loweredNeedle), FindText(loweredHaystack, loweredNeedle));
+  CheckFound(Bytes(haystack), Bytes(needle), Find(haystack, needle));
+  CheckFound(Bytes(loweredHaystack), Bytes(loweredNeedle), Find(loweredHaystack, loweredNeedle));
   return 0;
 }

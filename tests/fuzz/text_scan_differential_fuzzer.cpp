@@ -1,7 +1,8 @@
 // The fast text operations against the byte-by-byte reference on arbitrary bytes: NULs inside,
-// lead bytes at the end, trail bytes that look like capitals, any alignment, and inputs made
-// huge by repetition. The first bytes choose the needle's length, the alignment and how often
-// the haystack is repeated.
+// lead bytes at the end, trail bytes that look like capitals, any alignment, and haystacks
+// repeated across the scan's blocks. The first bytes choose the needle's length, the alignment
+// and the length the haystack is repeated up to. A few KiB crosses every block boundary the
+// scan has; longer inputs only slow the fuzzer down (a huge title is a host test instead).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t kLongestHaystack = 1 << 20;
+constexpr std::size_t kRepetitionStep = 16;  // the haystack is repeated up to data[2] steps: 4 KiB at most
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -61,13 +62,13 @@ void CheckFinding(const std::string& haystack, const std::string& needle, std::s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   const std::size_t offset = data[1] % 16;
-  const std::size_t copies = data[2] % 8 == 0 ? 1 + data[2] * std::size_t{64} : 1;
+  const std::size_t repeatedLength = data[2] * kRepetitionStep;
   const std::string rest(reinterpret_cast<const char*>(data + 3), size - 3);
   const std::size_t needleSize = data[0] < rest.size() ? data[0] : rest.size();
   const std::string needle = rest.substr(0, needleSize);
-  std::string haystack;
   const std::string unit = rest.substr(needleSize);
-  for (std::size_t i = 0; i < copies && haystack.size() + unit.size() <= kLongestHaystack; ++i) haystack += unit;
+  std::string haystack = unit;
+  while (!unit.empty() && haystack.size() + unit.size() <= repeatedLength) haystack += unit;
 
   CheckLowering(needle, offset);
   CheckLowering(haystack, offset);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "runtime/core/platform_function.h"
+#include "reference_text_scan.h"
 #include "simulated_desktop.h"
 #include "winquery/target_window_search.h"
-#include "winquery/text_operations.h"
 #include "winquery/window_title.h"
 
 namespace {
@@ -88,6 +88,16 @@ int ExpectedCapacity(const simulated::Window& window) {
 
 Text AsText(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
 
+// Both lowered, then searched, one byte at a time.
+bool ContainsIgnoringAsciiCase(const std::string& title, const std::string& keyword) {
+  std::string loweredTitle(title.size(), '\0');
+  std::string loweredKeyword(keyword.size(), '\0');
+  ReferenceLowerAsciiCapitals(title.data(), &loweredTitle[0], title.size());
+  ReferenceLowerAsciiCapitals(keyword.data(), &loweredKeyword[0], keyword.size());
+  return ReferenceFindOnCharacterBoundary(loweredTitle.data(), loweredTitle.size(), loweredKeyword.data(),
+                                          loweredKeyword.size()) != -1;
+}
+
 int FindWindowExCalls() {
   const auto& calls = simulated::TheDesktop().calls;
   return static_cast<int>(std::count(calls.begin(), calls.end(), "FindWindowExA"));
@@ -115,16 +125,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> titles;
   for (const simulated::Window& window : desktop.windows) {
     desktop.capacitiesSeen.clear();
-    const Text title = ReadWindowTitle(window.handle);
+    TitleBuffer buffer;
+    const TitleBytes title = ReadWindowTitle(window.handle, buffer);
     Require(desktop.capacitiesSeen.size() == 1 && desktop.capacitiesSeen[0] == ExpectedCapacity(window));
     titles.push_back(ExpectedTitle(window, ExpectedCapacity(window)));
-    Require(std::string(title.Bytes(), title.Length()) == titles.back());
+    Require(std::string(title.bytes, title.length) == titles.back());
   }
 
   // The walk: the first window whose title holds the keyword, looking no further than that one.
   int expected = -1;
   for (std::size_t i = 0; i < titles.size() && expected < 0; ++i) {
-    if (FindText(ToLowerText(AsText(titles[i])), ToLowerText(keyword)) != -1) expected = static_cast<int>(i);
+    if (ContainsIgnoringAsciiCase(titles[i], std::string(keyword.Bytes(), keyword.Length()))) expected = static_cast<int>(i);
   }
   desktop.calls.clear();
   const HWND found = FindTargetWindow(keyword, Text());

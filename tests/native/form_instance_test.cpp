@@ -8,8 +8,10 @@
 
 namespace {
 
-void Handler() {}
-const EventBinding kBindings[] = {{"Tick", &Handler}, {"Created", &Handler}};
+// Two distinct handlers, so that a binding to the wrong name shows.
+void OnTick() {}
+void OnCreated() {}
+const EventBinding kBindings[] = {{"Tick", &OnTick}, {"Created", &OnCreated}};
 
 constexpr ComponentDescription kTimer = {ComponentKind::Timer, 0, 0, 0, 0, nullptr, 0, "Tick"};
 constexpr ComponentDescription kBox = {ComponentKind::EditBox, 1, 2, 30, 20, "first", 0, nullptr};
@@ -62,8 +64,8 @@ TEST_F(SimulatedDesktopTest, ReadableFormGivesComponentsWithBoundHandlersAndStop
   const ComponentDescription components[] = {kTimer, kBox};
   const FormDescription form = {{"caption", 100, 100, "ICON", true, "Created"}, components, 2};
   InitialiseFormRuntime(form, kBindings, 2);
-  EXPECT_EQ(MainForm().onCreated, &Handler);
-  EXPECT_EQ(MainForm().components[0].timer.onTick, &Handler);
+  EXPECT_EQ(MainForm().onCreated, &OnCreated);
+  EXPECT_EQ(MainForm().components[0].timer.onTick, &OnTick);
   EXPECT_FALSE(MainForm().components[0].timer.running);
   EXPECT_EQ(S(MainForm().components[1].text), "first");
   EXPECT_TRUE(Desktop().messageBoxes.empty());

@@ -71,4 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
+#else
+
+// Blocks are counted by AddressSanitizer's allocator; a build without it reports the test
+// skipped instead of leaving it out unseen.
+TEST(RefreshAllocationTest, BlocksPerRefreshDoNotGrowWithTheWindows) {
+  GTEST_SKIP() << "needs AddressSanitizer's allocator hooks to count blocks; this build has no AddressSanitizer";
+}
+
 #endif

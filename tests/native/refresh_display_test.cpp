@@ -37,11 +37,12 @@ TEST_F(RefreshDisplayTest, ShowsHandleInDecimalThenLeftRightTopBottom) {
 TEST_F(RefreshDisplayTest, HandleIsTheSignedValueOfItsLow32Bits) {
   simulated::Window target;
   target.title = kCuiWeiZhan;
-  target.handle = reinterpret_cast<HWND>(std::uintptr_t{0xFFFFFFFFu});
+  // High bits set above 32, low 32 bits 0xFFFFFFFE; on a 32-bit build only the low half exists.
+  target.handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0xA5A5'0000'FFFF'FFFEull));
   Desktop().Add(target);
   RefreshDisplay();
   ASSERT_FALSE(Desktop().textWrites.empty());
-  EXPECT_EQ(Desktop().textWrites[0].second, "-1");
+  EXPECT_EQ(Desktop().textWrites[0].second, "-2");
 }
 
 TEST_F(RefreshDisplayTest, TargetGoneBeforeMeasuringShowsItsHandleAndZeros) {

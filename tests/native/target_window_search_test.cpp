@@ -99,7 +99,9 @@ TEST_P(ReadWindowTitleTest, ReadsNoFurtherThanTheBuffer) {
   window.announcedLength = GetParam().announced;
   window.titleWrite = GetParam().write;
   const HWND handle = Desktop().Add(window);
-  EXPECT_EQ(S(ReadWindowTitle(handle)), GetParam().expected) << GetParam().what;
+  TitleBuffer buffer;
+  const TitleBytes title = ReadWindowTitle(handle, buffer);
+  EXPECT_EQ(std::string(title.bytes, title.length), GetParam().expected) << GetParam().what;
   ASSERT_EQ(Desktop().capacitiesSeen.size(), 1u);
   EXPECT_EQ(Desktop().capacitiesSeen[0], GetParam().expectedCapacity) << GetParam().what;
 }

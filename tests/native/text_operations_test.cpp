@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../fuzz/reference_text_scan.h"
 #include "simulated_desktop_fixture.h"
 #include "winquery/text_operations.h"
+#include "winquery/text_scan.h"
 
 namespace {
 
@@ -53,14 +55,17 @@ void PrintTo(const FindCase& c, std::ostream* os) {
   *os << "\"" << Escaped(c.needle) << "\" in \"" << Escaped(c.haystack) << "\"";
 }
 
-class FindTextTest : public ::testing::TestWithParam<FindCase> {};
+class FindOnCharacterBoundaryTest : public ::testing::TestWithParam<FindCase> {};
 
-TEST_P(FindTextTest, FindsOnCharacterBoundariesOnly) {
-  EXPECT_EQ(FindText(T(GetParam().haystack), T(GetParam().needle)), GetParam().expected);
+TEST_P(FindOnCharacterBoundaryTest, FindsOnCharacterBoundariesOnly) {
+  const std::string& haystack = GetParam().haystack;
+  const std::string& needle = GetParam().needle;
+  EXPECT_EQ(FindOnCharacterBoundary(haystack.data(), haystack.size(), needle.data(), needle.size()),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FindTextTest,
+    Cases, FindOnCharacterBoundaryTest,
     ::testing::Values(FindCase{"", "a", -1}, FindCase{"abc", "", 1}, FindCase{"", "", -1},
                       FindCase{kCuiWeiZhan + "xy", kCuiWeiZhan, 1},
                       FindCase{"ab" + kCuiWeiZhan + "xy", kCuiWeiZhan, 3},
@@ -72,11 +77,37 @@ INSTANTIATE_TEST_SUITE_P(
                       // "Ab" would start on the trail byte 0x41 of B5 41
                       FindCase{"\xB5\x41\x62", "\x41\x62", -1},
                       FindCase{"\xB5\x41\x41\x62", "\x41\x62", 3},
-                      // a lead byte with nothing after it ends the search
-                      FindCase{"\xB5", "x", -1}, FindCase{"ab\xB5", "zz", -1},
+                      // a lead byte with nothing after it is a character of its own and can be found
+                      FindCase{"\xB5", "\xB5", 1}, FindCase{"ab\xB5", "\xB5", 3},
+                      // but a lead-range byte at the end after a lead byte is that character's trail
+                      FindCase{"a\xC1\xB5", "\xB5", -1},
                       // far into a long text, after an odd run of lead-range bytes: a trail byte
                       FindCase{std::string(300, 'a') + "\xB5\xB5\xB5\x41\x62", "\x41\x62", -1},
                       FindCase{std::string(300, 'a') + "\xB5\xB5\x41\x62", "\x41\x62", 303}));
+
+// A title of a mebibyte, far more than the differential fuzzer builds: capitals after lead-range
+// bytes in every block, and the needle standing on a trail byte in every unit, found only at the
+// very end where it starts a character.
+TEST(TextScanTest, HugeTitleLowersAndFindsAsTheByteByByteReference) {
+  const std::string unit = "@XYZ\xC0Z\xC0" "a\xFF\xFF" "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xB0\x41\xB0Z";
+  const std::string needle = "Z\xC0" "a";
+  std::string title;
+  while (title.size() + unit.size() <= (std::size_t{1} << 20)) title += unit;
+  title += needle;
+
+  std::string lowered(title.size(), '\0');
+  LowerAsciiCapitals(title.data(), &lowered[0], title.size());
+  std::string expected(title.size(), '\0');
+  ReferenceLowerAsciiCapitals(title.data(), &expected[0], title.size());
+  ASSERT_EQ(lowered, expected);
+
+  const long long atTheEnd = static_cast<long long>(title.size() - needle.size()) + 1;
+  const std::pair<std::string, std::string> searches[] = {{title, needle}, {lowered, "z\xC0" "a"}};
+  for (const auto& [haystack, wanted] : searches) {
+    EXPECT_EQ(FindOnCharacterBoundary(haystack.data(), haystack.size(), wanted.data(), wanted.size()), atTheEnd);
+    EXPECT_EQ(ReferenceFindOnCharacterBoundary(haystack.data(), haystack.size(), wanted.data(), wanted.size()), atTheEnd);
+  }
+}
 
 TEST(BlankTextTest, GivesCountSpacesOrEmpty) {
   EXPECT_EQ(S(BlankText(3)), "   ");

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
+#include "runtime/core/form_instance.h"
+#include "runtime/core/form_properties.h"
 #include "runtime/core/timer_component.h"
 #include "simulated_desktop_fixture.h"
 
@@ -22,8 +25,8 @@ class ApplyTimerPeriodTest : public SimulatedDesktopTest, public ::testing::With
 
 TEST_P(ApplyTimerPeriodTest, FollowsThePeriodRules) {
   const HWND owner = reinterpret_cast<HWND>(std::uintptr_t{0x4242});
-  TimerComponent timer{owner, 7, 0, false, nullptr};
-  for (std::int32_t period : GetParam().writes) ApplyTimerPeriod(timer, period);
+  TimerComponent timer{7, 0, false, nullptr};
+  for (std::int32_t period : GetParam().writes) ApplyTimerPeriod(timer, owner, period);
 
   std::vector<std::pair<TimerCall::Kind, UINT>> calls;
   for (const TimerCall& call : Desktop().timerCalls) {
@@ -52,9 +55,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(SimulatedDesktopTest, StoppingAStoppedTimerKillsNothing) {
-  TimerComponent timer{nullptr, 1, 0, false, nullptr};
-  StopTimer(timer);
+  TimerComponent timer{1, 0, false, nullptr};
+  StopTimer(timer, nullptr);
   EXPECT_TRUE(Desktop().timerCalls.empty());
+}
+
+int firstTicks = 0;
+int secondTicks = 0;
+void TickFirst() { ++firstTicks; }
+void TickSecond() { ++secondTicks; }
+
+// Two timers around an edit box: only the one the form gives a period starts with the window;
+// each WM_TIMER reaches the timer with its id; all stop on the form's window when it goes.
+TEST_F(SimulatedDesktopTest, FormTimersLiveOnTheFormWindowAndTickByTheirOwnId) {
+  const EventBinding bindings[] = {{"First", &TickFirst}, {"Second", &TickSecond}};
+  const ComponentDescription components[] = {{ComponentKind::Timer, 0, 0, 0, 0, nullptr, 250, "First"},
+                                             {ComponentKind::EditBox, 1, 2, 30, 20, "box", 0, nullptr},
+                                             {ComponentKind::Timer, 0, 0, 0, 0, nullptr, 0, "Second"}};
+  const FormDescription form = {{"caption", 100, 100, "ICON", true, nullptr}, components, 3};
+  InitialiseFormRuntime(form, bindings, 2);
+  const HWND window = reinterpret_cast<HWND>(std::uintptr_t{0x4343});
+  MainForm().window = window;
+  firstTicks = secondTicks = 0;
+
+  StartFormTimers();
+  WriteTimerPeriod(2, 400);
+  RaiseFormTimerEvent(3);
+  RaiseFormTimerEvent(2);  // the edit box's place: no timer
+  RaiseFormTimerEvent(3);
+  StopFormTimers();
+
+  std::vector<std::tuple<TimerCall::Kind, UINT_PTR, UINT>> calls;
+  for (const TimerCall& call : Desktop().timerCalls) {
+    EXPECT_EQ(call.window, window);
+    calls.emplace_back(call.kind, call.id, call.elapse);
+  }
+  EXPECT_EQ(calls, (std::vector<std::tuple<TimerCall::Kind, UINT_PTR, UINT>>{
+                       {Set, 1, 250}, {Set, 3, 400}, {Kill, 1, 0}, {Kill, 3, 0}}));
+  EXPECT_EQ(firstTicks, 0);
+  EXPECT_EQ(secondTicks, 2);
+  MainForm().window = nullptr;
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(RealWindowManagerTest, FindsCodePage936TitleAndReadsItsBytesBack) {
   const std::string title = "abc " + kKeywordBytes + " def";
   TestWindow target(title, 100, 120, 300, 200, /*visible=*/true);
   EXPECT_EQ(Find(), target.handle());
-  EXPECT_EQ(std::string(ReadWindowTitle(target.handle()).Bytes()), title);
+  TitleBuffer buffer;
+  const TitleBytes read = ReadWindowTitle(target.handle(), buffer);
+  EXPECT_EQ(std::string(read.bytes, read.length), title);
 }
 
 TEST_F(RealWindowManagerTest, HiddenWindowsAreWalkedToo) {
