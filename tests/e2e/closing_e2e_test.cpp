@@ -4,6 +4,7 @@
 #include <string>
 
 #include "inspector_process.h"
+#include "inspector_under_test.h"
 #include "real_windows.h"
 #include "user_input.h"
 
@@ -17,7 +18,7 @@ class ShownInspectorTest : public ::testing::Test {
   static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
 
   void SetUp() override {
-    inspector_.emplace(INSPECTOR_EXE);
+    inspector_.emplace(InspectorUnderTest());
     ASSERT_TRUE(inspector_->WaitForMainWindow(seconds(30)));
     ASSERT_TRUE(inspector_->WaitForEditBoxes(seconds(10)));
     ASSERT_TRUE(inspector_->WaitForBoxes({"0", "0", "0", "0", "0"}, seconds(5)));
@@ -93,7 +94,7 @@ class WineDrawnFrame {
 
 class CloseButtonTest : public ShownInspectorTest {
  protected:
-  WineDrawnFrame frame_{INSPECTOR_EXE};  // in place before SetUp starts the program
+  WineDrawnFrame frame_{InspectorUnderTest()};  // in place before SetUp starts the program
 };
 
 // Centre of the close button: the right end of the caption, inside the fixed dialog frame.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "inspector_process.h"
+#include "inspector_under_test.h"
 
 // The real inspector started for each test, its window and five boxes found.
 class RunningInspectorTest : public ::testing::Test {
@@ -21,5 +22,5 @@ class RunningInspectorTest : public ::testing::Test {
         << when << ": expected " << Describe(expected) << ", shown " << Describe(shown);
   }
 
-  InspectorProcess inspector_{INSPECTOR_EXE};
+  InspectorProcess inspector_{InspectorUnderTest()};
 };
