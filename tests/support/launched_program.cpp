@@ -48,11 +48,12 @@ bool LaunchedProgram::IsRunning() const {
 
 std::vector<HWND> LaunchedProgram::TopLevelWindows(const char* className, const char* caption) const {
   std::vector<HWND> windows;
+  if (!Started()) return windows;
   HWND window = nullptr;
   while ((window = FindWindowExA(nullptr, window, className, caption)) != nullptr) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (Started() && owner == process_.dwProcessId) windows.push_back(window);
+    if (owner == process_.dwProcessId) windows.push_back(window);
   }
   return windows;
 }
