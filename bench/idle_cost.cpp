@@ -6,18 +6,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "launched_program.h"
-#include "message_pump.h"
-#include "plain_window_class.h"
 #include "ratio_row.h"
 #include "stopwatch.h"
+#include "tests/support/launched_program.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
+#include "tests/support/plain_windows.h"
 
 namespace {
 
-constexpr char kWindowClass[] = "IdleCostWindow";
 constexpr int kOtherWindows = 100;
 
 // Kernel and user time of the thread so far, in milliseconds. Both programs do all their work
@@ -35,12 +36,21 @@ double CpuMilliseconds(HANDLE thread) {
 }
 
 HWND WaitForWindow(const LaunchedProgram& program, const char* path) {
-  const HWND window = program.WaitForVisibleWindow(30000);
+  const HWND window = program.WaitForVisibleWindow(std::chrono::seconds(30));
   if (window == nullptr) {
     std::fprintf(stderr, "%s showed no window\n", path);
     std::exit(1);
   }
   return window;
+}
+
+// Past start-up, into the ticks: the first refresh has written its zeros (none of the other
+// windows is the watched one).
+void WaitForFirstRefresh(HWND window, const char* path) {
+  if (!PumpUntil([window] { return SomeEditBoxShows(window, "0"); }, std::chrono::seconds(10))) {
+    std::fprintf(stderr, "%s did not refresh\n", path);
+    std::exit(1);
+  }
 }
 
 }  // namespace
@@ -51,24 +61,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   const double seconds = argc > 3 ? std::atof(argv[3]) : 60.0;
-  RegisterPlainWindowClass(kWindowClass);
   std::vector<HWND> others;
   for (int i = 0; i < kOtherWindows; ++i) {
-    const std::string title = "Window " + std::to_string(i) + " - Editor";
-    others.push_back(CreateWindowExA(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr,
-                                     nullptr, GetModuleHandleA(nullptr), nullptr));
+    others.push_back(CreatePlainWindow("Window " + std::to_string(i) + " - Editor", 10, 10, 300, 200));
   }
 
   LaunchedProgram program(argv[1]);
   LaunchedProgram floor(argv[2]);
   const HWND programWindow = WaitForWindow(program, argv[1]);
   const HWND floorWindow = WaitForWindow(floor, argv[2]);
-  PumpFor(1000);  // past start-up, into the ticks
+  WaitForFirstRefresh(programWindow, argv[1]);
+  WaitForFirstRefresh(floorWindow, argv[2]);
 
   const double programBefore = CpuMilliseconds(program.MainThread());
   const double floorBefore = CpuMilliseconds(floor.MainThread());
   Stopwatch wall;
-  PumpFor(1000.0 * seconds);
+  PumpMessages(std::chrono::milliseconds(static_cast<long long>(1000.0 * seconds)));  // the stretch measured
   const double elapsed = wall.Milliseconds();
   std::fprintf(stderr, "idle: CPU ms before/after: program %.1f/%.1f, floor %.1f/%.1f, this process %.1f\n", programBefore,
                CpuMilliseconds(program.MainThread()), floorBefore, CpuMilliseconds(floor.MainThread()),
@@ -76,12 +84,12 @@ int main(int argc, char** argv) {
   const double programShare = 100.0 * (CpuMilliseconds(program.MainThread()) - programBefore) / elapsed;
   const double floorShare = 100.0 * (CpuMilliseconds(floor.MainThread()) - floorBefore) / elapsed;
 
-  const DWORD programExit = program.CloseAndWait(programWindow, 10000);
-  const DWORD floorExit = floor.CloseAndWait(floorWindow, 10000);
+  const std::optional<DWORD> programExit = program.CloseAndWait(programWindow, std::chrono::seconds(10));
+  const std::optional<DWORD> floorExit = floor.CloseAndWait(floorWindow, std::chrono::seconds(10));
   for (HWND window : others) DestroyWindow(window);
-  if (programExit != 0 || floorExit != 0) {
-    std::fprintf(stderr, "a program did not end cleanly: %lu and %lu\n", static_cast<unsigned long>(programExit),
-                 static_cast<unsigned long>(floorExit));
+  if (programExit != std::optional<DWORD>(0) || floorExit != std::optional<DWORD>(0)) {
+    std::fprintf(stderr, "a program did not end cleanly once closed: %s and %s\n", DescribeExit(programExit).c_str(),
+                 DescribeExit(floorExit).c_str());
     return 1;
   }
   char what[96];

@@ -9,51 +9,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
-#include "launched_program.h"
-#include "message_pump.h"
-#include "plain_window_class.h"
 #include "process_handles.h"
 #include "stopwatch.h"
+#include "tests/support/launched_program.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
+#include "tests/support/plain_windows.h"
 #include "ui/program_texts.h"
 
 namespace {
 
 constexpr auto& kKeyword = kWatchedTitleKeyword;
-constexpr char kTargetClass[] = "MemorySoakTarget";
 
-struct BoxSearch {
-  std::string wanted;
-  bool shown;
-};
-
-BOOL CALLBACK MatchBoxText(HWND child, LPARAM parameter) {
-  auto& search = *reinterpret_cast<BoxSearch*>(parameter);
-  char className[16] = {};
-  GetClassNameA(child, className, sizeof className);
-  if (lstrcmpiA(className, "Edit") != 0) return TRUE;
-  char text[32] = {};
-  DWORD_PTR ignored;
-  SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &ignored);
-  search.shown = search.wanted == text;
-  return search.shown ? FALSE : TRUE;
-}
-
-bool SomeBoxShows(HWND window, int value) {
-  BoxSearch search{std::to_string(value), false};
-  EnumChildWindows(window, MatchBoxText, reinterpret_cast<LPARAM>(&search));
-  return search.shown;
-}
-
-// Pumps until one of the inspector's boxes shows the value, or the time is up.
-bool WaitUntilShown(HWND inspector, int value, DWORD milliseconds) {
-  Stopwatch stopwatch;
-  while (!SomeBoxShows(inspector, value)) {
-    if (stopwatch.Milliseconds() > milliseconds) return false;
-    PumpFor(20);
-  }
-  return true;
+// Until one of the inspector's boxes shows the value, or the deadline passes.
+bool WaitUntilShown(HWND inspector, int value, std::chrono::milliseconds deadline) {
+  return PumpUntil([&] { return SomeEditBoxShows(inspector, std::to_string(value)); }, deadline);
 }
 
 // The slack each figure may end above its first sample. The first sample follows the first
@@ -62,6 +35,7 @@ constexpr unsigned long long kCommitChargeSlack = 256 * 1024;
 constexpr unsigned long long kHandleSlack = 4;
 
 constexpr int kCrowdSize = 500;
+constexpr std::chrono::milliseconds kSampleInterval{1000};
 
 struct Samples {
   const char* what;
@@ -84,14 +58,6 @@ struct Samples {
   }
 };
 
-// Hidden top-level windows of other kinds, each of which every refresh walks past.
-void MakeCrowd(const char* className) {
-  for (int i = 0; i < kCrowdSize; ++i) {
-    CreateWindowExA(0, className, "crowd", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
-                    GetModuleHandleA(nullptr), nullptr);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,15 +66,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 70;
-  RegisterPlainWindowClass(kTargetClass);
-  const std::string title = std::string("Soak target ") + kKeyword;
-  const HWND target = CreateWindowExA(0, kTargetClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 300,
-                                      200, 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  MakeCrowd(kTargetClass);
+  const HWND target = CreatePlainWindow(std::string("Soak target ") + kKeyword, 100, 300, 200, 150, /*visible=*/true);
+  // Hidden windows, each of which every refresh walks past.
+  const WindowCrowd crowd(kCrowdSize);
 
   LaunchedProgram inspector(argv[1]);
-  const HWND inspectorWindow = inspector.WaitForVisibleWindow(30000);
-  if (inspectorWindow == nullptr || !WaitUntilShown(inspectorWindow, 100, 5000)) {
+  const HWND inspectorWindow = inspector.WaitForVisibleWindow(std::chrono::seconds(30));
+  if (inspectorWindow == nullptr || !WaitUntilShown(inspectorWindow, 100, std::chrono::seconds(5))) {
     std::fprintf(stderr, "the inspector did not start showing its watched window\n");
     return 1;
   }
@@ -122,7 +86,7 @@ int main(int argc, char** argv) {
     const int left = 101 + sample % 50;
     Stopwatch stopwatch;
     SetWindowPos(target, nullptr, left, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    followed += WaitUntilShown(inspectorWindow, left, 1000);
+    followed += WaitUntilShown(inspectorWindow, left, std::chrono::seconds(1));
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(inspector.Process(), &counters, sizeof counters);
@@ -133,9 +97,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     handles.Add(static_cast<unsigned long long>(handleCount));
-    PumpFor(1000.0 - stopwatch.Milliseconds());
+    // Keeps the pace of one sample a second.
+    PumpMessages(kSampleInterval - std::chrono::milliseconds(static_cast<long long>(stopwatch.Milliseconds())));
   }
-  const DWORD exitCode = inspector.CloseAndWait(inspectorWindow, 10000);
+  const std::optional<DWORD> exitCode = inspector.CloseAndWait(inspectorWindow, std::chrono::seconds(10));
   DestroyWindow(target);
 
   std::printf("memory soak: %d s, one sample a second, %d other top-level windows; the boxes followed %d of %d moves "
@@ -143,6 +108,6 @@ int main(int argc, char** argv) {
               seconds, kCrowdSize, followed, seconds);
   commitCharge.Print();
   handles.Print();
-  std::printf("inspector exit code after closing: %lu\n", static_cast<unsigned long>(exitCode));
-  return followed == seconds && exitCode == 0 && !commitCharge.Grew() && !handles.Grew() ? 0 : 1;
+  std::printf("inspector after closing: %s\n", DescribeExit(exitCode).c_str());
+  return followed == seconds && exitCode == std::optional<DWORD>(0) && !commitCharge.Grew() && !handles.Grew() ? 0 : 1;
 }

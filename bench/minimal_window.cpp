@@ -2,7 +2,7 @@
 // built with the same compiler and link options as the inspector.
 #include <windows.h>
 
-#include "message_pump.h"
+#include "plain_message_loop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // window reading each title, the one GetWindowInfo and the five box writes.
 #include <windows.h>
 
-#include "message_pump.h"
+#include "plain_message_loop.h"
 
 #include "ui/program_texts.h"
 

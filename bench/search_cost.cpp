@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "median.h"
-#include "plain_window_class.h"
 #include "ratio_row.h"
 #include "runtime/core/text.h"
 #include "stopwatch.h"
+#include "tests/support/code_page.h"
+#include "tests/support/plain_windows.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr auto& kKeyword = kWatchedTitleKeyword;
 const char kPlainTitleTail[] = " - \xCE\xC4\xB5\xB5 Editor";  // " - 文档 Editor"
-constexpr char kWindowClass[] = "SearchCostWindow";
 constexpr double kMeasurementMilliseconds = 50.0;  // long enough to swamp the counter's own cost
 
 volatile LONG sink;  // keeps the measured results alive
@@ -53,10 +53,7 @@ HWND CallsOnly(HWND stopAt) {
 
 std::string PlainTitle(int index) { return "Window " + std::to_string(index) + kPlainTitleTail; }
 
-HWND CreateHiddenWindow(const std::string& title) {
-  return CreateWindowExA(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW, 10, 10, 300, 200, nullptr, nullptr,
-                         GetModuleHandleA(nullptr), nullptr);
-}
+HWND CreateHiddenWindow(const std::string& title) { return CreatePlainWindow(title, 10, 10, 300, 200); }
 
 int CountTopLevelWindows() {
   int count = 0;
@@ -106,11 +103,10 @@ void CompareSideBySide(const char* what, int rounds, HWND expected) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 61;
-  if (GetACP() != 936) {
-    std::fprintf(stderr, "needs code page 936 (LC_ALL=zh_CN.UTF-8)\n");
+  if (!UsesCodePage936()) {
+    std::fprintf(stderr, "%s\n", kCodePage936Advice);
     return 1;
   }
-  RegisterPlainWindowClass(kWindowClass);
 
   // The bottom window of the order is ours throughout; new windows go on top of it.
   std::vector<HWND> windows{CreateHiddenWindow(PlainTitle(0))};

@@ -5,17 +5,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "launched_program.h"
 #include "median.h"
 #include "ratio_row.h"
 #include "stopwatch.h"
+#include "tests/support/launched_program.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
 
 namespace {
 
-constexpr double kGiveUpMilliseconds = 30000.0;
+constexpr std::chrono::seconds kGiveUp{30};
+// The other program's painting sends this one nothing, so only looking often enough catches it.
+constexpr Pumping kLookEveryMillisecond{DispatchPendingMessages, std::chrono::milliseconds(1)};
 
 struct StartUp {
   double milliseconds;
@@ -32,22 +37,23 @@ StartUp TimeToFirstPaint(const char* path) {
   }
   StartUp result{0.0, false};
   HWND window = nullptr;
-  for (;;) {
-    window = program.VisibleWindow();
-    if (window != nullptr) {
-      if (IsPainted(window)) break;
-      result.sawUnpainted = true;
-    }
-    if (stopwatch.Milliseconds() > kGiveUpMilliseconds) {
-      std::fprintf(stderr, "%s showed no painted window in time\n", path);
-      std::exit(1);
-    }
-    Sleep(1);
-  }
+  const bool painted = PumpUntil(
+      [&] {
+        window = program.VisibleWindow();
+        if (window == nullptr) return false;
+        if (IsPainted(window)) return true;
+        result.sawUnpainted = true;
+        return false;
+      },
+      kGiveUp, kLookEveryMillisecond);
   result.milliseconds = stopwatch.Milliseconds();
-  const DWORD exitCode = program.CloseAndWait(window, 10000);
-  if (exitCode != 0) {
-    std::fprintf(stderr, "%s ended with %lu after its window was closed\n", path, static_cast<unsigned long>(exitCode));
+  if (!painted) {
+    std::fprintf(stderr, "%s showed no painted window in time\n", path);
+    std::exit(1);
+  }
+  const std::optional<DWORD> exitCode = program.CloseAndWait(window, std::chrono::seconds(10));
+  if (exitCode != std::optional<DWORD>(0)) {
+    std::fprintf(stderr, "%s: %s after its window was closed\n", path, DescribeExit(exitCode).c_str());
     std::exit(1);
   }
   return result;

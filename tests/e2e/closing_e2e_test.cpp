@@ -5,7 +5,7 @@
 
 #include "inspector_process.h"
 #include "inspector_under_test.h"
-#include "real_windows.h"
+#include "tests/support/message_pump.h"
 #include "user_input.h"
 
 namespace {
@@ -15,8 +15,6 @@ using std::chrono::seconds;
 // Shown and refreshing, so that a close comes between two ticks.
 class ShownInspectorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
-
   void SetUp() override {
     inspector_.emplace(InspectorUnderTest());
     ASSERT_TRUE(inspector_->WaitForMainWindow(seconds(30)));

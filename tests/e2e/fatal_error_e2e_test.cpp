@@ -4,7 +4,8 @@
 #include <string>
 
 #include "inspector_process.h"
-#include "real_windows.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
 #include "variants/impossible_allocation.h"
 
 namespace {
@@ -39,10 +40,7 @@ struct FatalCase {
   bool windowShownBehindTheBox;
 };
 
-class FatalErrorTest : public ::testing::TestWithParam<FatalCase> {
- protected:
-  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
-};
+class FatalErrorTest : public ::testing::TestWithParam<FatalCase> {};
 
 TEST_P(FatalErrorTest, OneErrorBoxThenExitCodeMinusOneOnceDismissed) {
   const FatalCase& fatal = GetParam();
@@ -69,19 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"MemoryRefused", ALLOCATION_FAILURE_EXE, &kImpossibleAllocation, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-BOOL CALLBACK FindUnpainted(HWND child, LPARAM flag) {
-  if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
-  *reinterpret_cast<bool*>(flag) = true;
-  return FALSE;
-}
-
-// True once every window inside the main window has painted what it was asked to.
-bool ChildrenPainted(HWND window) {
-  bool unpainted = false;
-  EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&unpainted));
-  return !unpainted;
-}
-
 // Memory stays exhausted after the report, and the box's message loop paints the window
 // behind it, labels included: a paint that needed memory would fail a second time.
 TEST(ExhaustedMemoryTest, TheWindowBehindTheBoxRepaintsAndTheBoxStaysTheOnlyOne) {
@@ -91,7 +76,7 @@ TEST(ExhaustedMemoryTest, TheWindowBehindTheBoxRepaintsAndTheBoxStaysTheOnlyOne)
   ASSERT_NE(box, nullptr) << "no error box; running: " << program.IsRunning();
   for (int repaint = 0; repaint < 3; ++repaint) {
     RedrawWindow(program.mainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    EXPECT_TRUE(PumpUntil([&] { return ChildrenPainted(program.mainWindow()) || !program.IsRunning(); }, seconds(5)))
+    EXPECT_TRUE(PumpUntil([&] { return IsPainted(program.mainWindow()) || !program.IsRunning(); }, seconds(5)))
         << "repaint " << repaint << " did not happen";
     ASSERT_TRUE(program.IsRunning()) << "ended while painting behind the box";
   }
@@ -117,7 +102,6 @@ TEST(FailureBehindTheBoxTest, EndsTheProcessWithMinusOneAtOnceAndShowsNoSecondBo
 }
 
 TEST(MissingExportTest, BoxComesAtTheFirstTickAndNoRefreshRunsWhileItIsShown) {
-  ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8";
   InspectorProcess inspector(WITHOUT_WINDOW_INFO_EXE);
   ASSERT_TRUE(inspector.WaitForMainWindow(seconds(30)));
   ASSERT_TRUE(inspector.WaitForEditBoxes(seconds(10)));
@@ -134,7 +118,8 @@ TEST(MissingExportTest, BoxComesAtTheFirstTickAndNoRefreshRunsWhileItIsShown) {
     marked[i] = "kept " + std::to_string(i + 1);
     SendMessageA(inspector.box(i), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(marked[i].c_str()));
   }
-  PumpMessages(milliseconds(1200));  // four periods of the timer
+  // A fixed wait: no refresh may run within four periods of the timer.
+  PumpMessages(milliseconds(1200));
   EXPECT_EQ(inspector.ReadBoxes(), marked);
   EXPECT_EQ(inspector.CountDialogs(), 1);
 

@@ -11,6 +11,9 @@
 #include "inspector_process.h"
 #include "real_windows.h"
 #include "running_inspector_test.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
+#include "tests/support/plain_windows.h"
 #include "user_input.h"
 
 namespace {
@@ -24,8 +27,8 @@ bool Answers(HWND window, milliseconds timeout) {
 }
 
 // A watched window on a thread of its own, which stops taking messages once the window is
-// up, as a hung program does. Shown without being activated, so that no focus change has to
-// wait for it.
+// up and painted, as a hung program does. Shown without being activated, so that no focus
+// change has to wait for it.
 class HungWindow {
  public:
   HungWindow(const std::string& title, int left, int top)
@@ -33,12 +36,13 @@ class HungWindow {
     thread_ = std::thread([this, title, left, top] {
       TestWindow window(title, left, top, 240, 160);
       ShowWindow(window.handle(), SW_SHOWNOACTIVATE);
-      PumpMessages(milliseconds(100));
+      if (!PumpUntil([&] { return IsPainted(window.handle()); }, kShowDeadline)) return;
       handle_ = window.handle();
       SetEvent(shown_);
-      WaitForSingleObject(release_, INFINITE);
+      // Longer than CTest lets a test run: the window hangs for as long as its test runs.
+      WaitForSingleObject(release_, kLongestHangMs);
     });
-    WaitForSingleObject(shown_, INFINITE);
+    PumpUntil([this] { return WaitForSingleObject(shown_, 0) == WAIT_OBJECT_0; }, kShowDeadline);
   }
   ~HungWindow() {
     SetEvent(release_);
@@ -49,9 +53,13 @@ class HungWindow {
   HungWindow(const HungWindow&) = delete;
   HungWindow& operator=(const HungWindow&) = delete;
 
-  HWND handle() const { return handle_; }
+  // Null if the window was not up and painted in time.
+  HWND handle() const { return WaitForSingleObject(shown_, 0) == WAIT_OBJECT_0 ? handle_ : nullptr; }
 
  private:
+  static constexpr milliseconds kShowDeadline = seconds(10);
+  static constexpr DWORD kLongestHangMs = 15 * 60 * 1000;
+
   HANDLE shown_;
   HANDLE release_;
   HWND handle_ = nullptr;
@@ -60,6 +68,8 @@ class HungWindow {
 
 TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowHangs) {
   HungWindow hung(kKeywordBytes + " hung", 150, 160);
+  ASSERT_NE(hung.handle(), nullptr) << "the window to hang was not shown";
+  // A fixed wait: the window must not answer within it.
   ASSERT_FALSE(Answers(hung.handle(), milliseconds(300))) << "the watched window still takes messages";
   ExpectShows(hung.handle(), "the hung window");
   {
@@ -73,6 +83,7 @@ TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowH
   PressChord({VK_TAB});
   EXPECT_TRUE(PumpUntil([&] { return FocusOfThread(inspector_.threadId()) == inspector_.box(1); }, seconds(3)))
       << "Tab did not move the focus";
+  EXPECT_FALSE(Answers(hung.handle(), milliseconds(300))) << "the window stopped hanging before the test's end";
 }
 
 TEST_F(RunningInspectorTest, FindsTheKeywordAtTheEndOfATitleOf100000Bytes) {
@@ -93,7 +104,7 @@ milliseconds WorstReplyDelay(HWND window, milliseconds duration) {
     const Clock::time_point sent = Clock::now();
     if (!Answers(window, kTimeout)) return kTimeout;
     worst = std::max(worst, std::chrono::duration_cast<milliseconds>(Clock::now() - sent));
-    PumpMessages(milliseconds(10));
+    PumpMessages(milliseconds(10));  // paces the probes: they measure, they do not wait for anything
   }
   return worst;
 }

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/launched_program.h"
+
 // The inspector as a user meets it: a process of its own, watched only through the window
-// manager. Every wait here pumps this thread's messages, since the test's own windows must
-// keep answering the window manager while the inspector walks them.
+// manager (see LaunchedProgram).
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -31,11 +32,9 @@ using BoxTexts = std::array<std::string, kBoxCount>;
 
 class InspectorProcess {
  public:
-  // Starts the program; a process still running when the object goes is terminated.
+  // Starts the program, and fails the test if it cannot; a process still running when the
+  // object goes is terminated.
   explicit InspectorProcess(const std::string& executable);
-  ~InspectorProcess();
-  InspectorProcess(const InspectorProcess&) = delete;
-  InspectorProcess& operator=(const InspectorProcess&) = delete;
 
   // Until the main window exists, shown or still hidden. Also notes when the last look that
   // found nothing began: the window was created after that moment.
@@ -43,7 +42,7 @@ class InspectorProcess {
   HWND mainWindow() const { return mainWindow_; }
   Clock::time_point mainWindowNotYetAt() const { return mainWindowNotYetAt_; }
   bool MainWindowIsShown() const;
-  DWORD threadId() const { return process_.dwThreadId; }
+  DWORD threadId() const { return program_.ThreadId(); }
 
   // The edit boxes, told apart by their place in the main window's client area.
   bool WaitForEditBoxes(milliseconds deadline);
@@ -56,23 +55,17 @@ class InspectorProcess {
   HWND WaitForDialog(milliseconds deadline) const;
   int CountDialogs() const;
 
-  std::optional<DWORD> WaitForExit(milliseconds deadline) const;
-  bool IsRunning() const;
+  std::optional<DWORD> WaitForExit(milliseconds deadline) const { return program_.WaitForExit(deadline); }
+  bool IsRunning() const { return program_.IsRunning(); }
 
  private:
-  // Top-level windows of this process with that class and caption; a null one matches any.
-  std::vector<HWND> OwnTopLevels(const char* className, const char* caption) const;
   HWND FindOwnTopLevel(const char* className, const char* caption) const;
 
-  PROCESS_INFORMATION process_{};
+  LaunchedProgram program_;
   HWND mainWindow_ = nullptr;
   Clock::time_point mainWindowNotYetAt_{};
   std::array<HWND, kBoxCount> boxes_{};
 };
-
-// A window's text through WM_GETTEXT, which also reads another process's controls.
-std::string WindowText(HWND window);
-std::string ClassNameOf(HWND window);
 
 // The text of the message box's static control that carries its message.
 std::string DialogMessage(HWND dialog);

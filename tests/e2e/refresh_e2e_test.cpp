@@ -5,6 +5,8 @@
 #include "inspector_process.h"
 #include "real_windows.h"
 #include "running_inspector_test.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
 #include "user_input.h"
 
 namespace {

@@ -8,8 +8,6 @@
 // The real inspector started for each test, its window and five boxes found.
 class RunningInspectorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
-
   void SetUp() override {
     ASSERT_TRUE(inspector_.WaitForMainWindow(std::chrono::seconds(30))) << "no main window";
     ASSERT_TRUE(inspector_.WaitForEditBoxes(std::chrono::seconds(10))) << "five edit boxes not found at their places";

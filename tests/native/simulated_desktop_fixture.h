@@ -8,6 +8,7 @@
 #include "runtime/core/platform_function.h"
 #include "runtime/core/text.h"
 #include "simulated_desktop.h"
+#include "tests/support/text_bytes.h"
 #include "ui/program_texts.h"
 
 // Every test starts on an empty simulated desktop with nothing bound and the event gate open,
@@ -25,8 +26,5 @@ class SimulatedDesktopTest : public ::testing::Test {
 
   static simulated::Desktop& Desktop() { return simulated::TheDesktop(); }
 };
-
-inline Text T(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
-inline std::string S(const Text& text) { return std::string(text.Bytes(), text.Length()); }
 
 inline const std::string kCuiWeiZhan = kWatchedTitleKeyword;  // 翠微栈

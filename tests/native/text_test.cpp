@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/core/text.h"
+#include "tests/support/text_bytes.h"
 
 namespace {
 
@@ -17,35 +18,31 @@ std::string Pattern(std::size_t length, char first) {
   return bytes;
 }
 
-Text Make(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
-
-std::string Contents(const Text& text) { return std::string(text.Bytes(), text.Length()); }
-
 class TextMoveTest : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(TextMoveTest, MovedBytesOutliveTheirSourceAndTheSourceIsLeftEmpty) {
   const std::string bytes = Pattern(GetParam(), 'a');
   Text moved = [&] {
-    Text source = Make(bytes);
+    Text source = T(bytes);
     Text target(std::move(source));
     EXPECT_TRUE(source.IsEmpty());
     EXPECT_EQ(source.NullIfEmpty(), nullptr);
     return target;
   }();
-  EXPECT_EQ(Contents(moved), bytes);
+  EXPECT_EQ(S(moved), bytes);
   EXPECT_EQ(moved.Bytes()[moved.Length()], '\0');
 }
 
 TEST_P(TextMoveTest, AssignmentReplacesEveryEarlierLengthWholly) {
   const std::string bytes = Pattern(GetParam(), 'a');
   for (std::size_t earlier : kLengths) {
-    Text target = Make(Pattern(earlier, 'A'));
+    Text target = T(Pattern(earlier, 'A'));
     {
-      Text source = Make(bytes);
+      Text source = T(bytes);
       target = std::move(source);
       EXPECT_TRUE(source.IsEmpty());
     }
-    EXPECT_EQ(Contents(target), bytes) << "over a text of " << earlier << " bytes";
+    EXPECT_EQ(S(target), bytes) << "over a text of " << earlier << " bytes";
     EXPECT_EQ(target.Bytes()[target.Length()], '\0');
   }
 }
@@ -55,7 +52,7 @@ TEST_P(TextMoveTest, FilledThroughItsMutableBytes) {
   const std::string bytes = Pattern(GetParam(), 'k');
   if (!bytes.empty()) bytes.copy(text.MutableBytes(), bytes.size());
   Text moved(std::move(text));
-  EXPECT_EQ(Contents(moved), bytes);
+  EXPECT_EQ(S(moved), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, TextMoveTest, ::testing::ValuesIn(kLengths));

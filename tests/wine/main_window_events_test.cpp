@@ -18,6 +18,7 @@ TEST_F(MainWindowTest, CreatedEventRunsOnceWithControlsShownInTheHiddenWindow) {
 }
 
 TEST_F(MainWindowTest, StoredPeriodZeroKeepsTheTimerStopped) {
+  // A fixed wait: no tick may come within two periods.
   ProcessFor(2 * kPeriod);
   EXPECT_EQ(handlerLog.tickCount, 0);
 }
@@ -34,6 +35,7 @@ TEST_F(MainWindowTest, FirstTickComesNoSoonerThanThePeriodAfterItWasWritten) {
 TEST_F(MainWindowTest, TicksWhileTheGateIsClosedAreDropped) {
   WriteTimerPeriod(时钟1, kPeriod);
   CloseEventGate();
+  // A fixed wait: for three periods, no tick may reach the handler.
   ProcessFor(3 * kPeriod);
   EXPECT_EQ(handlerLog.tickCount, 0);
   OpenEventGate();
@@ -45,6 +47,7 @@ TEST_F(MainWindowTest, PeriodZeroStopsARunningTimer) {
   ASSERT_TRUE(ProcessUntil([] { return handlerLog.tickCount > 0; }));
   WriteTimerPeriod(时钟1, 0);
   const int ticksSoFar = handlerLog.tickCount;
+  // A fixed wait: no further tick may come within three periods.
   ProcessFor(3 * kPeriod);
   EXPECT_EQ(handlerLog.tickCount, ticksSoFar);
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/window/form_loader.h"
 #include "runtime/window/message_loop.h"
+#include "tests/support/message_pump.h"
 
 HandlerLog handlerLog;
 
@@ -31,12 +32,10 @@ const EventBinding kLoggingBindings[] = {
 }  // namespace
 
 bool ProcessUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-  return PumpUntil(condition, std::chrono::milliseconds(milliseconds), ProcessPendingMessages);
+  return PumpUntil(condition, std::chrono::milliseconds(milliseconds), {ProcessPendingMessages});
 }
 
-void ProcessFor(DWORD milliseconds) {
-  ProcessUntil([] { return false; }, milliseconds);
-}
+void ProcessFor(DWORD milliseconds) { PumpMessages(std::chrono::milliseconds(milliseconds), {ProcessPendingMessages}); }
 
 void ForgetQuitMessage() {
   ProcessPendingMessages();
@@ -44,8 +43,6 @@ void ForgetQuitMessage() {
   while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }
 }
-
-void MainWindowTest::SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
 
 void MainWindowTest::SetUp() {
   handlerLog = HandlerLog{};

@@ -24,6 +24,7 @@ extern HandlerLog handlerLog;
 // Runs the form's own message processing, its keys included, until the condition holds or the
 // deadline passes; returns the condition.
 bool ProcessUntil(const std::function<bool()>& condition, DWORD milliseconds = 3000);
+// The same for a fixed time: only to show that something does not happen within it.
 void ProcessFor(DWORD milliseconds);
 
 // Leaves no quit message behind for the next test once the window has been closed.
@@ -32,7 +33,6 @@ void ForgetQuitMessage();
 // The real main form with handlers that only log, loaded and settled in front of the desktop.
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 

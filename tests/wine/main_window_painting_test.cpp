@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "tests/support/other_windows.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ class PaintedWindow {
  public:
   explicit PaintedWindow(HWND window) : window_(window) {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ProcessFor(100);
+    EXPECT_TRUE(ProcessUntil([window] { return IsPainted(window); })) << "the window did not finish painting";
     dc_ = GetDC(window_);
   }
   ~PaintedWindow() { ReleaseDC(window_, dc_); }

@@ -1,71 +1,29 @@
 #include "real_windows.h"
 
+#include <gtest/gtest.h>
+
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
+#include "tests/support/plain_windows.h"
+
 namespace {
 
-constexpr char kTestWindowClass[] = "InspectorTestWindow";
-constexpr long long kPollSliceMs = 10;
-
-void RegisterTestClassOnce() {
-  static const bool registered = [] {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kTestWindowClass;
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    return RegisterClassA(&windowClass) != 0;
-  }();
-  (void)registered;
-}
+constexpr std::chrono::seconds kShowDeadline{5};
 
 }  // namespace
 
-TestWindow::TestWindow(const std::string& title, int left, int top, int width, int height, bool visible) {
-  RegisterTestClassOnce();
-  handle_ = CreateWindowExA(0, kTestWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0),
-                            left, top, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  PumpMessages(std::chrono::milliseconds(50));
+TestWindow::TestWindow(const std::string& title, int left, int top, int width, int height, bool visible)
+    : handle_(CreatePlainWindow(title, left, top, width, height, visible)) {
+  EXPECT_NE(handle_, nullptr) << "cannot create the window \"" << title << "\": error " << GetLastError();
+  // A hidden window is complete once made; a shown one once it has painted.
+  if (visible) {
+    EXPECT_TRUE(PumpUntil([this] { return IsPainted(handle_); }, kShowDeadline)) << "the window did not paint";
+  }
 }
 
 TestWindow::~TestWindow() {
   if (IsWindow(handle_)) DestroyWindow(handle_);
-  PumpMessages(std::chrono::milliseconds(20));
-}
-
-void DispatchPendingMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline,
-               void (*processPending)()) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  for (;;) {
-    processPending();
-    if (condition()) return true;
-    const auto now = std::chrono::steady_clock::now();
-    if (now >= end) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left < kPollSliceMs ? left : kPollSliceMs),
-                              QS_ALLINPUT);
-  }
-}
-
-WindowCrowd::WindowCrowd(int count) {
-  RegisterTestClassOnce();
-  for (int i = 0; i < count; ++i) {
-    const HWND window = CreateWindowExA(0, kTestWindowClass, "crowd", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                                        nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (window != nullptr) windows_.push_back(window);
-  }
-}
-
-WindowCrowd::~WindowCrowd() {
-  for (HWND window : windows_) DestroyWindow(window);
-}
-
-void PumpMessages(std::chrono::milliseconds duration) {
-  PumpUntil([] { return false; }, duration);
+  // What the destruction queued here, such as activation moving on, is handled before the
+  // test goes on.
+  DispatchPendingMessages();
 }

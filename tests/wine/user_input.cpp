@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "real_windows.h"
+#include "tests/support/message_pump.h"
 
 namespace {
 

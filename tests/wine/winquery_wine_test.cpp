@@ -3,6 +3,8 @@
 #include "real_windows.h"
 #include "runtime/core/platform_function.h"
 #include "runtime/core/text.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/text_bytes.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
@@ -12,11 +14,8 @@ namespace {
 
 const std::string kKeywordBytes = kWatchedTitleKeyword;
 
-Text T(const std::string& bytes) { return Text::CopyUpToNul(bytes.data(), bytes.size()); }
-
 class RealWindowManagerTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_EQ(GetACP(), 936u) << "run with LC_ALL=zh_CN.UTF-8"; }
   void TearDown() override { ReleaseBoundLibraries(); }
 
   static HWND Find() { return FindTargetWindow(T(kKeywordBytes), Text()); }
@@ -80,7 +79,13 @@ TEST_F(RealWindowManagerTest, RectangleIsTheOuterOneAsTheWindowManagerReportsIt)
 TEST_F(RealWindowManagerTest, NegativeCoordinatesPassThrough) {
   TestWindow target(kKeywordBytes, -300, -200, 250, 150);
   SetWindowPos(target.handle(), nullptr, -300, -200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  PumpMessages(std::chrono::milliseconds(100));
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT rect;
+        return GetWindowRect(target.handle(), &rect) && rect.left == -300 && rect.top == -200;
+      },
+      std::chrono::seconds(5)))
+      << "the window manager did not move the window";
   const WindowRect rect = QueryWindowRect(target.handle());
   EXPECT_LT(rect.left, 0);
   EXPECT_LT(rect.top, 0);

@@ -1,0 +1,73 @@
+// The shared waits and the painted check decide many other tests' verdicts, so their own
+// promises are checked here: a wait ends on its condition or its deadline, keeps this thread's
+// windows answering meanwhile, and a window counts as painted only once it is.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "real_windows.h"
+#include "tests/support/message_pump.h"
+#include "tests/support/other_windows.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+}
+
+TEST(PumpUntilTest, GivesUpAtTheDeadlineAndNotBefore) {
+  const Clock::time_point start = Clock::now();
+  EXPECT_FALSE(PumpUntil([] { return false; }, milliseconds(200)));
+  EXPECT_GE(Since(start), milliseconds(200));
+}
+
+TEST(PumpUntilTest, EndsAsSoonAsTheConditionHolds) {
+  int looks = 0;
+  EXPECT_TRUE(PumpUntil([&] { return ++looks == 3; }, std::chrono::seconds(30)));
+  EXPECT_EQ(looks, 3);
+}
+
+TEST(PumpUntilTest, ThisThreadsWindowsAnswerAnotherThreadMeanwhile) {
+  TestWindow window("answers while its thread waits", 10, 10, 200, 100);
+  std::atomic<bool> answered{false};
+  std::thread other([&] {
+    DWORD_PTR ignored = 0;
+    answered = SendMessageTimeoutA(window.handle(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored) != 0;
+  });
+  EXPECT_TRUE(PumpUntil([&] { return answered.load(); }, std::chrono::seconds(10)));
+  other.join();
+}
+
+TEST(PumpMessagesTest, LastsTheWholeTime) {
+  const Clock::time_point start = Clock::now();
+  PumpMessages(milliseconds(200));
+  EXPECT_GE(Since(start), milliseconds(200));
+}
+
+TEST(IsPaintedTest, OnlyAShownWindowWithNothingLeftToPaint) {
+  TestWindow hidden("hidden", 10, 10, 200, 100);
+  EXPECT_FALSE(IsPainted(hidden.handle()));
+
+  TestWindow shown("shown", 40, 40, 200, 100, /*visible=*/true);
+  ASSERT_TRUE(IsPainted(shown.handle()));
+  InvalidateRect(shown.handle(), nullptr, TRUE);
+  EXPECT_FALSE(IsPainted(shown.handle())) << "a region waits to be painted";
+  EXPECT_TRUE(PumpUntil([&] { return IsPainted(shown.handle()); }, std::chrono::seconds(5)));
+}
+
+TEST(IsPaintedTest, AChildWaitingToBePaintedCounts) {
+  TestWindow parent("parent", 10, 10, 300, 200, /*visible=*/true);
+  const HWND child = CreateWindowExA(0, "STATIC", "child", WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, parent.handle(),
+                                     nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return IsPainted(parent.handle()); }, std::chrono::seconds(5)));
+  InvalidateRect(child, nullptr, TRUE);
+  EXPECT_FALSE(IsPainted(parent.handle()));
+  EXPECT_TRUE(PumpUntil([&] { return IsPainted(parent.handle()); }, std::chrono::seconds(5)));
+}
+
+}  // namespace
