@@ -139,10 +139,15 @@ TEST_F(RunningInspectorTest, FindsItsTargetBelow2000WindowsAndStaysResponsive) {
   EXPECT_LT(crowded, seconds(5)) << "a sanity limit, far above what a refresh takes";
 
   ASSERT_TRUE(BringToFront(inspector_.mainWindow(), seconds(10)));
+  const HWND window = inspector_.mainWindow();
   const Clock::time_point pressed = Clock::now();
+  const auto sincePressed = [pressed] { return std::chrono::duration_cast<milliseconds>(Clock::now() - pressed); };
   PressChord({VK_ESCAPE});
-  EXPECT_EQ(inspector_.WaitForExit(seconds(20)), std::optional<DWORD>(0));
-  Report("esc_to_exit_with_2000_windows", std::chrono::duration_cast<milliseconds>(Clock::now() - pressed).count());
+  // Where the time goes: until the window is gone, then until the process has ended.
+  PumpUntil([&] { return !IsWindow(window) || !inspector_.IsRunning(); }, seconds(20));
+  Report("esc_to_window_gone_with_2000_windows", sincePressed().count());
+  EXPECT_EQ(inspector_.WaitForExit(seconds(20) - sincePressed()), std::optional<DWORD>(0));
+  Report("esc_to_exit_with_2000_windows", sincePressed().count());
 }
 
 }  // namespace
