@@ -1,8 +1,10 @@
-// What the inspector costs while it sits beside the window it watches: its CPU time over a
-// stretch of refreshes with 100 other top-level windows present (none of them the watched
-// one, so every refresh walks them all), as a share of one core, and its memory after
-// start-up and after the stretch. The floor program runs at the same time, under the same
-// conditions, with its window-manager calls and nothing else.
+// What the inspector costs while it sits beside the window it watches, with 100 other top-level
+// windows present (none of them the watched one, so every refresh walks them all): its CPU time
+// as a share of one core, and its memory after start-up and after a stretch of refreshes. The
+// floor program runs at the same time, under the same conditions, with its window-manager calls
+// and nothing else. Each round of the CPU time starts both programs afresh: how the two
+// programs' timers fall against each other stays the same for as long as they run, and moved
+// one run's ratio by up to a tenth.
 #include <windows.h>
 #include <psapi.h>
 
@@ -88,6 +90,59 @@ void WaitForFirstRefresh(HWND window, const char* path) {
   }
 }
 
+// One program of the pair, started and past its first refresh.
+struct Side {
+  explicit Side(const char* path) : path(path) {}
+  const char* path;
+  std::optional<LaunchedProgram> launched;
+  HWND window = nullptr;
+};
+
+// The inspector and its floor, both running and refreshing until Close, which exits the
+// benchmark unless both end cleanly.
+class Pair {
+ public:
+  Pair(const char* programPath, const char* floorPath, bool floorFirst) : program_(programPath), floor_(floorPath) {
+    Side& first = floorFirst ? floor_ : program_;
+    Side& second = floorFirst ? program_ : floor_;
+    first.launched.emplace(first.path);
+    second.launched.emplace(second.path);
+    for (Side* side : {&program_, &floor_}) {
+      side->window = WaitForWindow(*side->launched, side->path);
+      WaitForFirstRefresh(side->window, side->path);
+    }
+  }
+
+  const Side& Program() const { return program_; }
+  const Side& Floor() const { return floor_; }
+
+  void Close() {
+    const std::optional<DWORD> programExit = program_.launched->CloseAndWait(program_.window, std::chrono::seconds(10));
+    const std::optional<DWORD> floorExit = floor_.launched->CloseAndWait(floor_.window, std::chrono::seconds(10));
+    if (programExit != std::optional<DWORD>(0) || floorExit != std::optional<DWORD>(0)) {
+      std::fprintf(stderr, "a program did not end cleanly once closed: %s and %s\n", DescribeExit(programExit).c_str(),
+                   DescribeExit(floorExit).c_str());
+      std::exit(1);
+    }
+  }
+
+ private:
+  Side program_;
+  Side floor_;
+};
+
+// The user works in another window while the inspector watches it: neither program is the
+// active one, whose focused box would blink its caret, and whichever showed last would be.
+HWND ActivateUsersWindow() {
+  const HWND window = CreatePlainWindow("The user's window", 400, 400, 300, 200, true);
+  SetForegroundWindow(window);
+  if (!PumpUntil([window] { return GetForegroundWindow() == window; }, std::chrono::seconds(10))) {
+    std::fprintf(stderr, "the user's window did not become the active one\n");
+    std::exit(1);
+  }
+  return window;
+}
+
 void PumpUntilElapsed(const Stopwatch& wall, double milliseconds) {
   const double left = milliseconds - wall.Milliseconds();
   if (left > 0) PumpMessages(std::chrono::milliseconds(static_cast<long long>(left)));
@@ -115,54 +170,44 @@ int main(int argc, char** argv) {
     others.push_back(CreatePlainWindow("Window " + std::to_string(i) + " - Editor", 10, 10, 300, 200));
   }
 
-  LaunchedProgram program(argv[1]);
-  LaunchedProgram floor(argv[2]);
-  const HWND programWindow = WaitForWindow(program, argv[1]);
-  const HWND floorWindow = WaitForWindow(floor, argv[2]);
-  WaitForFirstRefresh(programWindow, argv[1]);
-  WaitForFirstRefresh(floorWindow, argv[2]);
-  const Memory programAfterStart = MemoryOf(program);
-  const Memory floorAfterStart = MemoryOf(floor);
-
-  CpuClock programCpu(program, argv[1]);
-  CpuClock floorCpu(floor, argv[2]);
-  if (!programCpu.Fine() || !floorCpu.Fine()) {
-    std::fprintf(stderr, "idle: the scheduler's CPU times cannot be read; Windows' thread times instead\n");
-    programCpu.MakeCoarse();
-    floorCpu.MakeCoarse();
-  }
   std::vector<double> programShares;
   std::vector<double> floorShares;
-  Stopwatch wall;
-  double programBefore = programCpu.Milliseconds();
-  double floorBefore = floorCpu.Milliseconds();
-  for (int round = 1; round <= rounds; ++round) {
-    PumpUntilElapsed(wall, round * kRoundMilliseconds);
-    const double programNow = programCpu.Milliseconds();
-    const double floorNow = floorCpu.Milliseconds();
-    programShares.push_back(100.0 * (programNow - programBefore) / kRoundMilliseconds);
-    floorShares.push_back(100.0 * (floorNow - floorBefore) / kRoundMilliseconds);
-    programBefore = programNow;
-    floorBefore = floorNow;
-  }
-  const double elapsed = wall.Milliseconds();
-  const Memory programAfterStretch = MemoryOf(program);
-  const Memory floorAfterStretch = MemoryOf(floor);
-
-  const std::optional<DWORD> programExit = program.CloseAndWait(programWindow, std::chrono::seconds(10));
-  const std::optional<DWORD> floorExit = floor.CloseAndWait(floorWindow, std::chrono::seconds(10));
-  for (HWND window : others) DestroyWindow(window);
-  if (programExit != std::optional<DWORD>(0) || floorExit != std::optional<DWORD>(0)) {
-    std::fprintf(stderr, "a program did not end cleanly once closed: %s and %s\n", DescribeExit(programExit).c_str(),
-                 DescribeExit(floorExit).c_str());
-    return 1;
+  for (int round = 0; round < rounds; ++round) {
+    Pair pair(argv[1], argv[2], round % 2 != 0);
+    const HWND usersWindow = ActivateUsersWindow();
+    CpuClock programCpu(*pair.Program().launched, argv[1]);
+    CpuClock floorCpu(*pair.Floor().launched, argv[2]);
+    if (!programCpu.Fine() || !floorCpu.Fine()) {
+      if (round == 0) std::fprintf(stderr, "idle: the scheduler's CPU times cannot be read; Windows' thread times instead\n");
+      programCpu.MakeCoarse();
+      floorCpu.MakeCoarse();
+    }
+    const double programBefore = programCpu.Milliseconds();
+    const double floorBefore = floorCpu.Milliseconds();
+    Stopwatch wall;
+    PumpUntilElapsed(wall, kRoundMilliseconds);
+    programShares.push_back(100.0 * (programCpu.Milliseconds() - programBefore) / wall.Milliseconds());
+    floorShares.push_back(100.0 * (floorCpu.Milliseconds() - floorBefore) / wall.Milliseconds());
+    pair.Close();
+    DestroyWindow(usersWindow);
   }
   char what[96];
-  std::snprintf(what, sizeof what, "idle: CPU, share of one core, %.0f s, %d windows", elapsed / 1000.0,
-                kOtherWindows);
+  std::snprintf(what, sizeof what, "idle: CPU share of a core, %d x %.0f s, %d windows", rounds,
+                kRoundMilliseconds / 1000.0, kOtherWindows);
   PrintRatioRow(what, Median(programShares), Median(floorShares), "%", RoundRatios(programShares, floorShares));
+
+  // The memory of one pair over the whole stretch.
+  Pair pair(argv[1], argv[2], false);
+  const Memory programAfterStart = MemoryOf(*pair.Program().launched);
+  const Memory floorAfterStart = MemoryOf(*pair.Floor().launched);
+  Stopwatch wall;
+  PumpUntilElapsed(wall, 1000.0 * seconds);
+  const Memory programAfterStretch = MemoryOf(*pair.Program().launched);
+  const Memory floorAfterStretch = MemoryOf(*pair.Floor().launched);
+  pair.Close();
+  for (HWND window : others) DestroyWindow(window);
   PrintMemoryRows("after start-up", programAfterStart, floorAfterStart);
-  std::snprintf(what, sizeof what, "after %.0f s of refreshes", elapsed / 1000.0);
+  std::snprintf(what, sizeof what, "after %.0f s of refreshes", wall.Milliseconds() / 1000.0);
   PrintMemoryRows(what, programAfterStretch, floorAfterStretch);
   return 0;
 }

@@ -10,7 +10,7 @@
 // of those ratios (from the lower to the upper quartile) and the number of rounds.
 inline void PrintRatioRow(const char* what, double program, double floor, const char* unit,
                           const std::vector<double>& roundRatios) {
-  std::printf("| %-50s | %9.4g %-2s | %9.4g %-2s | %5.2fx | %4.2f-%4.2f | %6zu |\n", what, program, unit, floor, unit,
+  std::printf("| %-50s | %9.5g %-2s | %9.5g %-2s | %5.2fx | %4.2f-%4.2f | %6zu |\n", what, program, unit, floor, unit,
               Median(roundRatios), Quantile(roundRatios, 0.25), Quantile(roundRatios, 0.75), roundRatios.size());
   std::fflush(stdout);
 }
@@ -26,7 +26,7 @@ inline std::vector<double> RoundRatios(const std::vector<double>& program, const
 
 // A row of one sample each, such as a process's memory at one moment.
 inline void PrintSingleRatioRow(const char* what, double program, double floor, const char* unit) {
-  std::printf("| %-50s | %9.4g %-2s | %9.4g %-2s | %5.2fx | %9s | %6d |\n", what, program, unit, floor, unit,
+  std::printf("| %-50s | %9.5g %-2s | %9.5g %-2s | %5.2fx | %9s | %6d |\n", what, program, unit, floor, unit,
               program / floor, "-", 1);
   std::fflush(stdout);
 }
