@@ -1,7 +1,8 @@
 // The floor for the inspector as a whole: its window written directly on CreateWindowExA, with
 // nothing else. The same class settings, caption, styles, size and centring, five edit boxes
 // of the same styles and font and five painted labels, in a program built with the same
-// options and resources (icon group and common-controls manifest). Every 300 ms it makes only
+// options and resources (icon group and common-controls manifest), the focus going to the first
+// box on activation. Every 300 ms it makes only
 // the window-manager calls that a refresh cannot do without: the walk over every top-level
 // window reading each title, the one GetWindowInfo and the five box writes.
 #include <windows.h>
@@ -83,8 +84,17 @@ LRESULT OnDestroy() {
   return 0;
 }
 
+// As in the inspector, an activated window hands the focus to its first box, whose caret then
+// blinks.
+LRESULT OnSetFocus() {
+  SetFocus(boxes[0]);
+  return 0;
+}
+
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_SETFOCUS:
+      return OnSetFocus();
     case WM_TIMER:
       return OnTimer();
     case WM_DESTROY:

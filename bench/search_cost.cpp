@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "median.h"
 #include "ratio_row.h"
 #include "runtime/core/text.h"
 #include "stopwatch.h"
@@ -94,15 +93,13 @@ void CompareSideBySide(const char* what, int rounds, HWND expected) {
       measureSearch();
     }
   }
-  std::vector<double> ratios;
-  for (std::size_t round = 0; round < search.size(); ++round) ratios.push_back(search[round] / floor[round]);
-  PrintRatioRow(what, 1000.0 * Median(search), 1000.0 * Median(floor), "us", Median(ratios));
+  PrintRatioRow(what, 1000.0 * Median(search), 1000.0 * Median(floor), "us", RoundRatios(search, floor));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 61;
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 201;
   if (!UsesCodePage936()) {
     std::fprintf(stderr, "%s\n", kCodePage936Advice);
     return 1;

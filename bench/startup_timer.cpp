@@ -1,6 +1,7 @@
-// Start-up to first paint of two programs, alternated run by run: the time from asking the
-// system to start the program until its window is visible and it and every control in it
-// have been painted. Both programs are observed the same way, from outside, by this process.
+// Start-up to first paint of two programs, both started in every round, which of them first
+// alternating: the time from asking the system to start the program until its window is
+// visible and it and every control in it have been painted. Both programs are observed the
+// same way, from outside, by this process.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "median.h"
 #include "ratio_row.h"
 #include "stopwatch.h"
 #include "tests/support/launched_program.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM [RUNS [FLOOR_NAME]]\n");
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 201;
   TimeToFirstPaint(argv[1]);  // the first start of each loads what later starts find cached
   TimeToFirstPaint(argv[2]);
   std::vector<double> program;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     paintsSeen += first.sawUnpainted + second.sawUnpainted;
   }
   const std::string what = argc > 4 ? std::string("start-up to first paint vs ") + argv[4] : "start-up to first paint";
-  PrintRatioRow(what.c_str(), Median(program), Median(floor), "ms");
+  PrintRatioRow(what.c_str(), Median(program), Median(floor), "ms", RoundRatios(program, floor));
   std::fprintf(stderr, "start-up: the window was caught unpainted before its paint in %d of %d starts\n", paintsSeen,
                2 * runs);
   return 0;

@@ -48,35 +48,46 @@ void CopyThenMemmem(benchmark::State& state) {
   }
 }
 
-// Google Benchmark's own report goes to stderr; the medians are kept for the ratio table.
-class MedianCollector : public benchmark::ConsoleReporter {
+// Google Benchmark's own report of the aggregates goes to stderr; each repetition's time is
+// kept, by its place in the interleaved order, for the ratio table.
+class RepetitionCollector : public benchmark::ConsoleReporter {
  public:
-  MedianCollector() { SetOutputStream(&std::cerr); }
+  RepetitionCollector() { SetOutputStream(&std::cerr); }
 
   void ReportRuns(const std::vector<Run>& runs) override {
+    std::vector<Run> aggregates;
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Aggregate) {
+        aggregates.push_back(run);
+        continue;
+      }
+      std::vector<double>& times = times_[run.run_name.function_name + "/" + run.run_name.args];
+      const auto repetition = static_cast<std::size_t>(run.repetition_index);
+      if (times.size() <= repetition) times.resize(repetition + 1);
+      times[repetition] = run.GetAdjustedRealTime();
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
   }
 
-  double Median(const std::string& name, int length) const {
-    const auto found = medians_.find(name + "/" + std::to_string(length));
-    return found != medians_.end() ? found->second : 0.0;
+  // In repetition order, so that the two benchmarks' lists pair up round by round.
+  std::vector<double> Times(const std::string& name, int length) const {
+    const auto found = times_.find(name + "/" + std::to_string(length));
+    return found != times_.end() ? found->second : std::vector<double>();
   }
 
  private:
-  std::map<std::string, double> medians_;
+  std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Random interleaving runs the repetitions of all benchmarks shuffled together, so noise
-  // hits the program and the floor alike. Arguments given on the command line win.
+  // Random interleaving runs the repetitions of all benchmarks shuffled together, one repetition
+  // of each per round, so noise hits the program and the floor alike. Arguments given on the
+  // command line win.
   std::vector<char*> arguments{argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=15", "--benchmark_enable_random_interleaving=true",
-                            "--benchmark_report_aggregates_only=true", "--benchmark_min_time=0.1", "--benchmark_color=false"};
+  std::string defaults[] = {"--benchmark_repetitions=31", "--benchmark_enable_random_interleaving=true",
+                            "--benchmark_min_time=0.1", "--benchmark_color=false"};
   for (std::string& flag : defaults) arguments.push_back(&flag[0]);
   arguments.insert(arguments.end(), argv + 1, argv + argc);
   int count = static_cast<int>(arguments.size());
@@ -85,11 +96,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("LowerThenFind", LowerThenFind)->Arg(length);
     benchmark::RegisterBenchmark("CopyThenMemmem", CopyThenMemmem)->Arg(length);
   }
-  MedianCollector collector;
+  RepetitionCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
   for (int length : kTitleLengths) {
     const std::string what = "ToLowerText+FindOnCharacterBoundary vs memcpy+memmem: " + std::to_string(length) + " B";
-    PrintRatioRow(what.c_str(), collector.Median("LowerThenFind", length), collector.Median("CopyThenMemmem", length), "ns");
+    const std::vector<double> program = collector.Times("LowerThenFind", length);
+    const std::vector<double> floor = collector.Times("CopyThenMemmem", length);
+    PrintRatioRow(what.c_str(), Median(program), Median(floor), "ns", RoundRatios(program, floor));
   }
   return 0;
 }

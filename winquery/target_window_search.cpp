@@ -15,6 +15,8 @@ HWND FindTargetWindow(const Text& keyword, const Text& className) {
   // window vanished and the walk cannot go on from it.
   while ((candidate = CallFindWindowExA(nullptr, candidate, className.NullIfEmpty(), nullptr)) != nullptr) {
     const TitleBytes title = ReadWindowTitle(candidate, buffer);
+    // Most titles lack even the keyword's first byte, and are neither lowered nor searched.
+    if (!MayHoldLoweredNeedle(title.bytes, title.length, loweredKeyword.Bytes(), loweredKeyword.Length())) continue;
     LowerAsciiCapitals(title.bytes, title.bytes, title.length);
     if (FindOnCharacterBoundary(title.bytes, title.length, loweredKeyword.Bytes(), loweredKeyword.Length()) != -1) {
       return candidate;

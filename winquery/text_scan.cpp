@@ -12,6 +12,7 @@ using Byte = unsigned char;
 
 bool IsLeadRange(Byte byte) { return byte >= 0x80; }
 bool IsCapital(Byte byte) { return static_cast<Byte>(byte - 'A') < 26; }
+bool IsSmallLetter(Byte byte) { return static_cast<Byte>(byte - 'a') < 26; }
 
 // Whether some capital in [begin, end) follows a byte of 0x80 or above: only such a capital
 // can be the trail byte of a two-byte character.
@@ -106,4 +107,11 @@ long long FindOnCharacterBoundary(const char* haystack, std::size_t length, cons
     if (found != -1) return found;
   }
   return -1;
+}
+
+bool MayHoldLoweredNeedle(const char* haystack, std::size_t length, const char* loweredNeedle, std::size_t n) {
+  if (n == 0) return true;
+  const auto first = static_cast<Byte>(loweredNeedle[0]);
+  if (std::memchr(haystack, first, length) != nullptr) return true;
+  return IsSmallLetter(first) && std::memchr(haystack, first - 0x20, length) != nullptr;
 }

@@ -14,3 +14,8 @@ void LowerAsciiCapitals(const char* from, char* to, std::size_t length);
 // The 1-based position of the first occurrence of the needle that starts on a character
 // boundary of the haystack, or -1. An empty needle is found at 1 in any non-empty haystack.
 long long FindOnCharacterBoundary(const char* haystack, std::size_t length, const char* needle, std::size_t n);
+
+// Whether the haystack, once lowered, could hold the lowered needle anywhere: only if it holds
+// the needle's first byte, or that byte's capital when it is a letter, since lowering makes
+// nothing else into it. An empty needle could be anywhere.
+bool MayHoldLoweredNeedle(const char* haystack, std::size_t length, const char* loweredNeedle, std::size_t n);

@@ -57,6 +57,13 @@ void CheckFinding(const std::string& haystack, const std::string& needle, std::s
   Require(found == ReferenceFindOnCharacterBoundary(haystack.data(), haystack.size(), needle.data(), needle.size()));
 }
 
+// The search skips a title that cannot hold the lowered needle; it must never skip one that does.
+void CheckMayHold(const std::string& haystack, const std::string& loweredNeedle) {
+  const bool holds = ReferenceFindOnCharacterBoundary(Lowered(haystack).data(), haystack.size(), loweredNeedle.data(),
+                                                      loweredNeedle.size()) != -1;
+  Require(!holds || MayHoldLoweredNeedle(haystack.data(), haystack.size(), loweredNeedle.data(), loweredNeedle.size()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -76,5 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // As the search uses them: both lowered first, the needle also found in its own haystack.
   CheckFinding(Lowered(haystack), Lowered(needle), offset);
   CheckFinding(haystack + needle, needle, offset);
+  CheckMayHold(haystack, Lowered(needle));
+  CheckMayHold(haystack + needle, Lowered(needle));
   return 0;
 }

@@ -85,6 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FindCase{std::string(300, 'a') + "\xB5\xB5\xB5\x41\x62", "\x41\x62", -1},
                       FindCase{std::string(300, 'a') + "\xB5\xB5\x41\x62", "\x41\x62", 303}));
 
+struct MayHoldCase {
+  std::string haystack;
+  std::string loweredNeedle;
+  bool expected;
+};
+void PrintTo(const MayHoldCase& c, std::ostream* os) {
+  *os << "\"" << Escaped(c.loweredNeedle) << "\" in \"" << Escaped(c.haystack) << "\"";
+}
+
+class MayHoldLoweredNeedleTest : public ::testing::TestWithParam<MayHoldCase> {};
+
+TEST_P(MayHoldLoweredNeedleTest, RulesOutOnlyHaystacksWithoutTheFirstByteOrItsCapital) {
+  const std::string& haystack = GetParam().haystack;
+  const std::string& needle = GetParam().loweredNeedle;
+  EXPECT_EQ(MayHoldLoweredNeedle(haystack.data(), haystack.size(), needle.data(), needle.size()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MayHoldLoweredNeedleTest,
+    ::testing::Values(MayHoldCase{"xxhelxx", "hello", true}, MayHoldCase{"xxHxx", "hello", true},
+                      MayHoldCase{"xx ELLO", "hello", false}, MayHoldCase{"", "h", false},
+                      MayHoldCase{"abc", "", true}, MayHoldCase{"", "", true},
+                      MayHoldCase{"Window 7 - \xCE\xC4\xB5\xB5", kCuiWeiZhan, false},
+                      MayHoldCase{"x\xB4", kCuiWeiZhan, true},
+                      // '@' lowered is still '@', never the '`' that is 0x20 above it
+                      MayHoldCase{"@x", "`x", false},
+                      // far into a long title, past any block
+                      MayHoldCase{std::string(300, 'a') + "H", "h", true}));
+
 // A title of a mebibyte, far more than the differential fuzzer builds: capitals after lead-range
 // bytes in every block, and the needle standing on a trail byte in every unit, found only at the
 // very end where it starts a character.
