@@ -1,22 +1,44 @@
-// The search's text work on one title, ToLowerText then FindOnCharacterBoundary, against a memcpy and a
-// memmem over the same bytes. The keyword is never in the title, so every byte is visited.
-#include <benchmark/benchmark.h>
+// The search's text work on one title that may hold the keyword, as it does it: the copy into the
+// reused buffer, the check for the keyword's first byte, lowering in place and the search on
+// character boundaries; against a memcpy and a memmem over the same bytes. The keyword is never
+// in the title, so every byte is visited.
+//
+// The two sides alternate in rounds of about 50 us each, which of them first alternating too:
+// this virtual machine's speed moves within a fraction of a second, and only sides timed that
+// close together see the same speed. Where the title, the buffer and the stack lie also moves
+// both sides' times, by more than the ratio's own change between runs, so every round places
+// them anew within a page and the ratio is taken over all those places, not over the one a
+// run happened to get.
+#include <alloca.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
-#include <map>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "ratio_row.h"
 #include "ui/program_texts.h"
-#include "winquery/text_operations.h"
 #include "winquery/text_scan.h"
 
 namespace {
 
 constexpr auto& kKeyword = kWatchedTitleKeyword;
-const int kTitleLengths[] = {16, 256, 64 * 1024};
+constexpr std::size_t kKeywordLength = sizeof kKeyword - 1;
+constexpr std::size_t kTitleLengths[] = {16, 256, 64 * 1024};
+constexpr int kRounds = 20001;
+constexpr int kWarmUpRounds = 50;
+constexpr double kRoundNanoseconds = 50'000;
+constexpr std::size_t kPage = 4096;
+
+// Keeps the compiler from dropping work whose result nothing reads.
+template <typename T>
+void KeepResult(const T& value) {
+  asm volatile("" : : "r,m"(value) : "memory");
+}
 
 // Capitals to lower, two-byte characters to step over, and the keyword's first two
 // characters without its third, so that the comparison keeps getting some way in.
@@ -28,81 +50,111 @@ std::string TitleWithoutKeyword(std::size_t length) {
   return title;
 }
 
-void LowerThenFind(benchmark::State& state) {
-  const std::string bytes = TitleWithoutKeyword(static_cast<std::size_t>(state.range(0)));
-  const Text title = Text::CopyUpToNul(bytes.data(), bytes.size());
-  const Text keyword = Text::FromCString(kKeyword);
-  for (auto _ : state) {
-    const Text lowered = ToLowerText(title);
-    benchmark::DoNotOptimize(FindOnCharacterBoundary(lowered.Bytes(), lowered.Length(), keyword.Bytes(), keyword.Length()));
-  }
+void CopyRuleOutLowerAndFind(const char* title, char* buffer, std::size_t length) {
+  std::memcpy(buffer, title, length);
+  if (!MayHoldLoweredNeedle(buffer, length, kKeyword, kKeywordLength)) return;
+  LowerAsciiCapitals(buffer, length);
+  KeepResult(FindOnCharacterBoundary(buffer, length, kKeyword, kKeywordLength));
 }
 
-void CopyThenMemmem(benchmark::State& state) {
-  const std::string title = TitleWithoutKeyword(static_cast<std::size_t>(state.range(0)));
-  std::vector<char> copy(title.size());
-  for (auto _ : state) {
-    std::memcpy(copy.data(), title.data(), title.size());
-    benchmark::DoNotOptimize(memmem(copy.data(), copy.size(), kKeyword, sizeof kKeyword - 1));
-    benchmark::ClobberMemory();
-  }
+void CopyAndMemmem(const char* title, char* buffer, std::size_t length) {
+  std::memcpy(buffer, title, length);
+  KeepResult(memmem(buffer, length, kKeyword, kKeywordLength));
 }
 
-// Google Benchmark's own report of the aggregates goes to stderr; each repetition's time is
-// kept, by its place in the interleaved order, for the ratio table.
-class RepetitionCollector : public benchmark::ConsoleReporter {
- public:
-  RepetitionCollector() { SetOutputStream(&std::cerr); }
+using Work = void (*)(const char*, char*, std::size_t);
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    std::vector<Run> aggregates;
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate) {
-        aggregates.push_back(run);
-        continue;
-      }
-      std::vector<double>& times = times_[run.run_name.function_name + "/" + run.run_name.args];
-      const auto repetition = static_cast<std::size_t>(run.repetition_index);
-      if (times.size() <= repetition) times.resize(repetition + 1);
-      times[repetition] = run.GetAdjustedRealTime();
-    }
-    if (!aggregates.empty()) ConsoleReporter::ReportRuns(aggregates);
+// The title and the buffer, each at some place within a page of its own storage. Moving keeps
+// the storage, and with it the places; a copy would point into the original's.
+struct Placing {
+  explicit Placing(const std::string& title)
+      : length(title.size()), titleStorage(title.size() + kPage), bufferStorage(title.size() + kPage) {
+    PlaceAt(0, 0);
+    std::memcpy(this->title, title.data(), length);
+  }
+  Placing(Placing&&) = default;
+  Placing(const Placing&) = delete;
+
+  void PlaceAt(std::size_t titleOffset, std::size_t bufferOffset) {
+    const std::string bytes = title != nullptr ? std::string(title, length) : std::string();
+    title = titleStorage.data() + titleOffset;
+    buffer = bufferStorage.data() + bufferOffset;
+    if (!bytes.empty()) std::memcpy(title, bytes.data(), length);
   }
 
-  // In repetition order, so that the two benchmarks' lists pair up round by round.
-  std::vector<double> Times(const std::string& name, int length) const {
-    const auto found = times_.find(name + "/" + std::to_string(length));
-    return found != times_.end() ? found->second : std::vector<double>();
-  }
+  std::size_t length;
+  std::vector<char> titleStorage;
+  std::vector<char> bufferStorage;
+  char* title = nullptr;
+  char* buffer = nullptr;
+};
 
- private:
-  std::map<std::string, std::vector<double>> times_;
+double Nanoseconds(Work work, const Placing& placing, int passes) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int pass = 0; pass < passes; ++pass) work(placing.title, placing.buffer, placing.length);
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How many passes of the program's side fill one round. The fastest of a few tries counts, so
+// that a first touch of the pages or a slow moment does not leave a round too short for the
+// clock's own cost to vanish in it.
+int PassesPerRound(const Placing& placing) {
+  int passes = 1;
+  for (; passes < (1 << 24); passes *= 2) {
+    double fastest = Nanoseconds(CopyRuleOutLowerAndFind, placing, passes);
+    for (int retry = 0; retry < 4; ++retry) fastest = std::min(fastest, Nanoseconds(CopyRuleOutLowerAndFind, placing, passes));
+    if (fastest >= kRoundNanoseconds) break;
+  }
+  return passes;
+}
+
+struct RoundTimes {
+  double program;
+  double floor;
+};
+
+// Both sides, the stack `stackOffset` bytes deeper than it would be.
+RoundTimes TimeRound(const Placing& placing, int passes, bool programFirst, std::size_t stackOffset) {
+  KeepResult(alloca(stackOffset));
+  RoundTimes times{};
+  if (programFirst) times.program = Nanoseconds(CopyRuleOutLowerAndFind, placing, passes);
+  times.floor = Nanoseconds(CopyAndMemmem, placing, passes);
+  if (!programFirst) times.program = Nanoseconds(CopyRuleOutLowerAndFind, placing, passes);
+  return times;
+}
+
+// One title length's side-by-side rounds.
+struct Row {
+  explicit Row(std::size_t length) : placing(TitleWithoutKeyword(length)), passes(PassesPerRound(placing)) {}
+
+  Placing placing;
+  int passes;
+  std::vector<double> program;
+  std::vector<double> floor;
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Random interleaving runs the repetitions of all benchmarks shuffled together, one repetition
-  // of each per round, so noise hits the program and the floor alike. Arguments given on the
-  // command line win.
-  std::vector<char*> arguments{argv[0]};
-  std::string defaults[] = {"--benchmark_repetitions=31", "--benchmark_enable_random_interleaving=true",
-                            "--benchmark_min_time=0.1", "--benchmark_color=false"};
-  for (std::string& flag : defaults) arguments.push_back(&flag[0]);
-  arguments.insert(arguments.end(), argv + 1, argv + argc);
-  int count = static_cast<int>(arguments.size());
-  benchmark::Initialize(&count, arguments.data());
-  for (int length : kTitleLengths) {
-    benchmark::RegisterBenchmark("LowerThenFind", LowerThenFind)->Arg(length);
-    benchmark::RegisterBenchmark("CopyThenMemmem", CopyThenMemmem)->Arg(length);
+int main() {
+  std::vector<Row> rows(std::begin(kTitleLengths), std::end(kTitleLengths));
+  std::minstd_rand places(20261212);  // the same places in every run
+  std::uniform_int_distribution<std::size_t> withinPage(0, kPage - 1);
+  // The lengths take turns round by round, so that a spell of slowness (seen here lasting from
+  // a tenth of a second to a few seconds, and slowing the two sides unequally) falls on every
+  // row alike and, over the whole run, on few of its rounds.
+  for (int round = -kWarmUpRounds; round < kRounds; ++round) {
+    for (Row& row : rows) {
+      row.placing.PlaceAt(withinPage(places), withinPage(places));
+      const std::size_t stackOffset = withinPage(places) & ~std::size_t{15};
+      const RoundTimes times = TimeRound(row.placing, row.passes, round % 2 == 0, stackOffset);
+      if (round < 0) continue;
+      row.program.push_back(times.program / row.passes);
+      row.floor.push_back(times.floor / row.passes);
+    }
   }
-  RepetitionCollector collector;
-  benchmark::RunSpecifiedBenchmarks(&collector);
-  for (int length : kTitleLengths) {
-    const std::string what = "ToLowerText+FindOnCharacterBoundary vs memcpy+memmem: " + std::to_string(length) + " B";
-    const std::vector<double> program = collector.Times("LowerThenFind", length);
-    const std::vector<double> floor = collector.Times("CopyThenMemmem", length);
-    PrintRatioRow(what.c_str(), Median(program), Median(floor), "ns", RoundRatios(program, floor));
+  for (const Row& row : rows) {
+    const std::string what = "title's text work vs memcpy+memmem: " + std::to_string(row.placing.length) + " B";
+    PrintRatioRow(what.c_str(), Median(row.program), Median(row.floor), "ns", RoundRatios(row.program, row.floor));
   }
   return 0;
 }

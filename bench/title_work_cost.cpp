@@ -1,6 +1,7 @@
 // The search's own work on each title it reads, apart from the window manager: blanking the
 // buffer and finding the title's end, ruling the title out by the keyword's first byte, or
-// lowering it in place and looking for the keyword, in nanoseconds per title, on the titles of
+// lowering it in place and looking for the keyword (each of the two also alone), in
+// nanoseconds per title, on the titles of
 // search_cost's windows, none of which holds that byte. Built with the inspector's
 // options, so that each build shows what its compiler makes of that work.
 #include <windows.h>
@@ -55,9 +56,20 @@ void ReadAndRuleOut(const std::string& title, TitleBuffer& buffer) {
   sink = MayHoldLoweredNeedle(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
 }
 
+void ReadAndLower(const std::string& title, TitleBuffer& buffer) {
+  const std::size_t length = BlankCopyAndMeasure(title, buffer);
+  LowerAsciiCapitals(buffer.shortTitle, length);
+  sink = buffer.shortTitle[length / 2];
+}
+
+void ReadAndFind(const std::string& title, TitleBuffer& buffer) {
+  const std::size_t length = BlankCopyAndMeasure(title, buffer);
+  sink = FindOnCharacterBoundary(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
+}
+
 void ReadLowerAndFind(const std::string& title, TitleBuffer& buffer) {
   const std::size_t length = BlankCopyAndMeasure(title, buffer);
-  LowerAsciiCapitals(buffer.shortTitle, buffer.shortTitle, length);
+  LowerAsciiCapitals(buffer.shortTitle, length);
   sink = FindOnCharacterBoundary(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
 }
 
@@ -78,6 +90,8 @@ int main() {
   const Step steps[] = {{"copy (the floor pays it too)", CopyOnly},
                         {"read: blank, copy, measure", ReadOnly},
                         {"read, then rule out", ReadAndRuleOut},
+                        {"read, then lower", ReadAndLower},
+                        {"read, then find", ReadAndFind},
                         {"read, lower and find", ReadLowerAndFind}};
   std::vector<double> samples[sizeof steps / sizeof steps[0]];
   for (int round = 0; round < kRounds; ++round) {

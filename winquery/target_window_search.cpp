@@ -17,7 +17,7 @@ HWND FindTargetWindow(const Text& keyword, const Text& className) {
     const TitleBytes title = ReadWindowTitle(candidate, buffer);
     // Most titles lack even the keyword's first byte, and are neither lowered nor searched.
     if (!MayHoldLoweredNeedle(title.bytes, title.length, loweredKeyword.Bytes(), loweredKeyword.Length())) continue;
-    LowerAsciiCapitals(title.bytes, title.bytes, title.length);
+    LowerAsciiCapitals(title.bytes, title.length);
     if (FindOnCharacterBoundary(title.bytes, title.length, loweredKeyword.Bytes(), loweredKeyword.Length()) != -1) {
       return candidate;
     }

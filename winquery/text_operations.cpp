@@ -5,11 +5,8 @@
 #include "winquery/text_scan.h"
 
 Text ToLowerText(const Text& text) {
-  const void* nul = std::memchr(text.Bytes(), '\0', text.Length());
-  const std::size_t length = nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.Bytes())
-                                            : text.Length();
-  Text lowered = Text::WithLength(length);
-  if (length != 0) LowerAsciiCapitals(text.Bytes(), lowered.MutableBytes(), length);
+  Text lowered = Text::CopyUpToNul(text.Bytes(), text.Length());
+  if (!lowered.IsEmpty()) LowerAsciiCapitals(lowered.MutableBytes(), lowered.Length());
   return lowered;
 }
 

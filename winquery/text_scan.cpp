@@ -36,24 +36,25 @@ bool IsTrailByte(const Byte* bytes, std::size_t boundary, std::size_t position) 
   return run % 2 != 0;
 }
 
-void LowerEveryCapital(const Byte* from, Byte* to, std::size_t begin, std::size_t end) {
-  for (std::size_t i = begin; i < end; ++i) to[i] = static_cast<Byte>(from[i] | (IsCapital(from[i]) ? 0x20 : 0));
+// One pointer, so that the compiler need not fear an overlap and keeps the loop vectorised.
+void LowerEveryCapital(Byte* bytes, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) bytes[i] = static_cast<Byte>(bytes[i] | (IsCapital(bytes[i]) ? 0x20 : 0));
 }
 
-// Lowering reads only bytes below 0x80 and the lead-range bytes before them, and leaves both
-// kinds as they were, so `to` may be `from`.
-void LowerCapitalsOutsideCharacters(const Byte* from, Byte* to, std::size_t begin, std::size_t end) {
+// Lowering changes only capitals, and whether a byte is a trail byte depends only on the
+// lead-range bytes before it, which stay as they were: so the walk may lower as it goes.
+void LowerCapitalsOutsideCharacters(Byte* bytes, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
-    const bool lower = IsCapital(from[i]) && !IsTrailByte(from, 0, i);
-    to[i] = static_cast<Byte>(from[i] | (lower ? 0x20 : 0));
+    const bool lower = IsCapital(bytes[i]) && !IsTrailByte(bytes, 0, i);
+    bytes[i] = static_cast<Byte>(bytes[i] | (lower ? 0x20 : 0));
   }
 }
 
-void LowerBlock(const Byte* from, Byte* to, std::size_t begin, std::size_t end) {
-  if (HasCapitalAfterLeadRange(from, begin, end)) {
-    LowerCapitalsOutsideCharacters(from, to, begin, end);
+void LowerBlock(Byte* bytes, std::size_t begin, std::size_t end) {
+  if (HasCapitalAfterLeadRange(bytes, begin, end)) {
+    LowerCapitalsOutsideCharacters(bytes, begin, end);
   } else {
-    LowerEveryCapital(from, to, begin, end);
+    LowerEveryCapital(bytes, begin, end);
   }
 }
 
@@ -85,12 +86,11 @@ long long FindInBlock(const Byte* haystack, std::size_t begin, std::size_t end, 
 
 }  // namespace
 
-void LowerAsciiCapitals(const char* from, char* to, std::size_t length) {
-  const auto* source = reinterpret_cast<const Byte*>(from);
-  auto* target = reinterpret_cast<Byte*>(to);
+void LowerAsciiCapitals(char* text, std::size_t length) {
+  auto* bytes = reinterpret_cast<Byte*>(text);
   std::size_t begin = 0;
-  for (; length - begin >= kBlock; begin += kBlock) LowerBlock(source, target, begin, begin + kBlock);
-  LowerBlock(source, target, begin, length);
+  for (; length - begin >= kBlock; begin += kBlock) LowerBlock(bytes, begin, begin + kBlock);
+  LowerBlock(bytes, begin, length);
 }
 
 long long FindOnCharacterBoundary(const char* haystack, std::size_t length, const char* needle, std::size_t n) {

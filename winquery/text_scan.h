@@ -7,9 +7,9 @@
 // two-byte character (code page 936) and the byte after it belongs to that character; every
 // byte of the range counts, NULs included.
 
-// Copies `length` bytes to `to` with the ASCII capitals lowered; both bytes of a two-byte
-// character stay as they are. `to` may be `from` itself, but no other overlap.
-void LowerAsciiCapitals(const char* from, char* to, std::size_t length);
+// Lowers the ASCII capitals of `length` bytes where they lie; both bytes of a two-byte
+// character stay as they are.
+void LowerAsciiCapitals(char* text, std::size_t length);
 
 // The 1-based position of the first occurrence of the needle that starts on a character
 // boundary of the haystack, or -1. An empty needle is found at 1 in any non-empty haystack.

@@ -43,12 +43,9 @@ std::string Lowered(const std::string& bytes) {
 
 void CheckLowering(const std::string& bytes, std::size_t offset) {
   const std::string expected = Lowered(bytes);
-  Placed from(bytes, offset);
-  Placed to(std::string(bytes.size(), '\x5A'), (offset * 3) % 8);
-  LowerAsciiCapitals(from.Bytes(), to.Bytes(), from.Length());
-  Require(std::string(to.Bytes(), to.Length()) == expected);
-  LowerAsciiCapitals(from.Bytes(), from.Bytes(), from.Length());  // in place
-  Require(std::string(from.Bytes(), from.Length()) == expected);
+  Placed placed(bytes, offset);
+  LowerAsciiCapitals(placed.Bytes(), placed.Length());
+  Require(std::string(placed.Bytes(), placed.Length()) == expected);
 }
 
 void CheckFinding(const std::string& haystack, const std::string& needle, std::size_t offset) {

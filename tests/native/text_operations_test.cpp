@@ -124,8 +124,8 @@ TEST(TextScanTest, HugeTitleLowersAndFindsAsTheByteByByteReference) {
   while (title.size() + unit.size() <= (std::size_t{1} << 20)) title += unit;
   title += needle;
 
-  std::string lowered(title.size(), '\0');
-  LowerAsciiCapitals(title.data(), &lowered[0], title.size());
+  std::string lowered = title;
+  LowerAsciiCapitals(&lowered[0], lowered.size());
   std::string expected(title.size(), '\0');
   ReferenceLowerAsciiCapitals(title.data(), &expected[0], title.size());
   ASSERT_EQ(lowered, expected);
