@@ -32,7 +32,7 @@ StartUp TimeToFirstPaint(const char* path) {
   Stopwatch stopwatch;
   LaunchedProgram program(path);
   if (!program.Started()) {
-    std::fprintf(stderr, "cannot start %s\n", path);
+    std::fprintf(stderr, "cannot start %s: error %lu\n", path, static_cast<unsigned long>(program.StartError()));
     std::exit(1);
   }
   StartUp result{0.0, false};

@@ -9,6 +9,13 @@
 // both sides' times, by more than the ratio's own change between runs, so every round places
 // them anew within a page and the ratio is taken over all those places, not over the one a
 // run happened to get.
+//
+// This machine also has spells, from a tenth of a second to minutes long, in which both sides
+// run 20 to 50% slower and not alike: at 256 B the ratio is 0.96 at full speed and 1.08 to 1.14
+// in such a spell, so a run's median followed the share of its rounds that fell in one. The
+// ratio is therefore taken over the rounds at full speed, those in which the floor took at most
+// 15% more than in its fastest twentieth; how many they were, and the ratio over all rounds, go
+// to stderr.
 #include <alloca.h>
 
 #include <algorithm>
@@ -33,6 +40,8 @@ constexpr int kRounds = 20001;
 constexpr int kWarmUpRounds = 50;
 constexpr double kRoundNanoseconds = 50'000;
 constexpr std::size_t kPage = 4096;
+// Layout alone moves the floor by up to about 10%; a slow spell, by 20% or more.
+constexpr double kFullSpeedSlack = 1.15;
 
 // Keeps the compiler from dropping work whose result nothing reads.
 template <typename T>
@@ -133,15 +142,30 @@ struct Row {
   std::vector<double> floor;
 };
 
+void PrintAtFullSpeed(const Row& row) {
+  const double fullSpeedFloor = kFullSpeedSlack * Quantile(row.floor, 0.05);
+  std::vector<double> program;
+  std::vector<double> floor;
+  for (std::size_t round = 0; round < row.floor.size(); ++round) {
+    if (row.floor[round] > fullSpeedFloor) continue;
+    program.push_back(row.program[round]);
+    floor.push_back(row.floor[round]);
+  }
+  const std::string what = "title's text work vs memcpy+memmem: " + std::to_string(row.placing.length) + " B";
+  PrintRatioRow(what.c_str(), Median(program), Median(floor), "ns", RoundRatios(program, floor));
+  const std::vector<double> allRatios = RoundRatios(row.program, row.floor);
+  std::fprintf(stderr, "%s: %zu of %zu rounds at full speed; over all rounds %.2fx (middle half %.2f-%.2f)\n",
+               what.c_str(), floor.size(), row.floor.size(), Median(allRatios), Quantile(allRatios, 0.25),
+               Quantile(allRatios, 0.75));
+}
+
 }  // namespace
 
 int main() {
   std::vector<Row> rows(std::begin(kTitleLengths), std::end(kTitleLengths));
   std::minstd_rand places(20261212);  // the same places in every run
   std::uniform_int_distribution<std::size_t> withinPage(0, kPage - 1);
-  // The lengths take turns round by round, so that a spell of slowness (seen here lasting from
-  // a tenth of a second to a few seconds, and slowing the two sides unequally) falls on every
-  // row alike and, over the whole run, on few of its rounds.
+  // The lengths take turns round by round, so that a slow spell falls on every row alike.
   for (int round = -kWarmUpRounds; round < kRounds; ++round) {
     for (Row& row : rows) {
       row.placing.PlaceAt(withinPage(places), withinPage(places));
@@ -152,9 +176,6 @@ int main() {
       row.floor.push_back(times.floor / row.passes);
     }
   }
-  for (const Row& row : rows) {
-    const std::string what = "title's text work vs memcpy+memmem: " + std::to_string(row.placing.length) + " B";
-    PrintRatioRow(what.c_str(), Median(row.program), Median(row.floor), "ns", RoundRatios(row.program, row.floor));
-  }
+  for (const Row& row : rows) PrintAtFullSpeed(row);
   return 0;
 }
