@@ -11,7 +11,7 @@
 // run happened to get.
 //
 // This machine also has spells, from a tenth of a second to minutes long, in which both sides
-// run 20 to 50% slower and not alike: at 256 B the ratio is 0.96 at full speed and 1.08 to 1.14
+// run 20 to 70% slower and not alike: at 256 B the ratio is 0.96 at full speed and 1.08 to 1.15
 // in such a spell, so a run's median followed the share of its rounds that fell in one. The
 // ratio is therefore taken over the rounds at full speed, those in which the floor took at most
 // 15% more than in its fastest twentieth; how many they were, and the ratio over all rounds, go
@@ -40,7 +40,8 @@ constexpr int kRounds = 20001;
 constexpr int kWarmUpRounds = 50;
 constexpr double kRoundNanoseconds = 50'000;
 constexpr std::size_t kPage = 4096;
-// Layout alone moves the floor by up to about 10%; a slow spell, by 20% or more.
+// At full speed about nine rounds in ten keep the floor within this of its fastest, whatever their
+// places; a slow spell puts it 20% or more above.
 constexpr double kFullSpeedSlack = 1.15;
 
 // Keeps the compiler from dropping work whose result nothing reads.
