@@ -77,19 +77,20 @@ using Work = void (*)(const char*, char*, std::size_t);
 // The title and the buffer, each at some place within a page of its own storage. Moving keeps
 // the storage, and with it the places; a copy would point into the original's.
 struct Placing {
-  explicit Placing(const std::string& title)
-      : length(title.size()), titleStorage(title.size() + kPage), bufferStorage(title.size() + kPage) {
-    PlaceAt(0, 0);
-    std::memcpy(this->title, title.data(), length);
+  explicit Placing(const std::string& bytes)
+      : length(bytes.size()), titleStorage(bytes.size() + kPage), bufferStorage(bytes.size() + kPage) {
+    title = titleStorage.data();
+    buffer = bufferStorage.data();
+    std::memcpy(title, bytes.data(), length);
   }
   Placing(Placing&&) = default;
   Placing(const Placing&) = delete;
 
   void PlaceAt(std::size_t titleOffset, std::size_t bufferOffset) {
-    const std::string bytes = title != nullptr ? std::string(title, length) : std::string();
-    title = titleStorage.data() + titleOffset;
+    char* placed = titleStorage.data() + titleOffset;
+    std::memmove(placed, title, length);
+    title = placed;
     buffer = bufferStorage.data() + bufferOffset;
-    if (!bytes.empty()) std::memcpy(title, bytes.data(), length);
   }
 
   std::size_t length;
@@ -112,7 +113,9 @@ int PassesPerRound(const Placing& placing) {
   int passes = 1;
   for (; passes < (1 << 24); passes *= 2) {
     double fastest = Nanoseconds(CopyRuleOutLowerAndFind, placing, passes);
-    for (int retry = 0; retry < 4; ++retry) fastest = std::min(fastest, Nanoseconds(CopyRuleOutLowerAndFind, placing, passes));
+    for (int retry = 0; retry < 4; ++retry) {
+      fastest = std::min(fastest, Nanoseconds(CopyRuleOutLowerAndFind, placing, passes));
+    }
     if (fastest >= kRoundNanoseconds) break;
   }
   return passes;
