@@ -1,9 +1,9 @@
 // The search's own work on each title it reads, apart from the window manager: blanking the
 // buffer and finding the title's end, ruling the title out by the keyword's first byte, or
 // lowering it in place and looking for the keyword (each of the two also alone), in
-// nanoseconds per title, on the titles of
-// search_cost's windows, none of which holds that byte. Built with the inspector's
-// options, so that each build shows what its compiler makes of that work.
+// nanoseconds per title, on the titles of search_cost's windows, none of which holds that
+// byte. Built with the inspector's options, so that each build shows what its compiler makes
+// of that work.
 #include <windows.h>
 
 #include <cstdio>
