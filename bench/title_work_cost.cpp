@@ -51,6 +51,10 @@ void ReadOnly(const std::string& title, TitleBuffer& buffer) {
   sink = static_cast<long long>(BlankCopyAndMeasure(title, buffer));
 }
 
+long long FindKeyword(const TitleBuffer& buffer, std::size_t length) {
+  return FindOnCharacterBoundary(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
+}
+
 void ReadAndRuleOut(const std::string& title, TitleBuffer& buffer) {
   const std::size_t length = BlankCopyAndMeasure(title, buffer);
   sink = MayHoldLoweredNeedle(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
@@ -63,14 +67,13 @@ void ReadAndLower(const std::string& title, TitleBuffer& buffer) {
 }
 
 void ReadAndFind(const std::string& title, TitleBuffer& buffer) {
-  const std::size_t length = BlankCopyAndMeasure(title, buffer);
-  sink = FindOnCharacterBoundary(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
+  sink = FindKeyword(buffer, BlankCopyAndMeasure(title, buffer));
 }
 
 void ReadLowerAndFind(const std::string& title, TitleBuffer& buffer) {
   const std::size_t length = BlankCopyAndMeasure(title, buffer);
   LowerAsciiCapitals(buffer.shortTitle, length);
-  sink = FindOnCharacterBoundary(buffer.shortTitle, length, kKeyword, sizeof kKeyword - 1);
+  sink = FindKeyword(buffer, length);
 }
 
 double NanosecondsPerTitle(const Step& step, const std::vector<std::string>& titles) {
