@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
     CpuClock programCpu(*pair.Program().launched, argv[1]);
     CpuClock floorCpu(*pair.Floor().launched, argv[2]);
     if (!programCpu.Fine() || !floorCpu.Fine()) {
-      if (round == 0) std::fprintf(stderr, "idle: the scheduler's CPU times cannot be read; Windows' thread times instead\n");
+      if (round == 0)
+        std::fprintf(stderr, "idle: the scheduler's CPU times cannot be read; Windows' thread times instead\n");
       programCpu.MakeCoarse();
       floorCpu.MakeCoarse();
     }

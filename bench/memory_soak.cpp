@@ -53,8 +53,9 @@ struct Samples {
   }
   bool Grew() const { return last > first + slack; }
   void Print() const {
-    std::printf("inspector %s: first %llu, last %llu, highest %llu, last - first %+lld (slack %llu): %s\n", what,
-                first, last, highest, static_cast<long long>(last) - static_cast<long long>(first), slack, Grew() ? "GREW" : "ok");
+    std::printf("inspector %s: first %llu, last %llu, highest %llu, last - first %+lld (slack %llu): %s\n", what, first,
+                last, highest, static_cast<long long>(last) - static_cast<long long>(first), slack,
+                Grew() ? "GREW" : "ok");
   }
 };
 

@@ -32,10 +32,15 @@ struct Label {
   const char* text;
 };
 
-constexpr Place kEditBoxes[] = {{80, 24, 120, 24}, {80, 56, 120, 24}, {80, 91, 120, 24}, {80, 128, 120, 24},
+constexpr Place kEditBoxes[] = {{80, 24, 120, 24},
+                                {80, 56, 120, 24},
+                                {80, 91, 120, 24},
+                                {80, 128, 120, 24},
                                 {80, 168, 120, 24}};
-constexpr Label kLabels[] = {{{37, 18, 43, 30}, kHandleLabel}, {{37, 56, 43, 30}, kLeftLabel},
-                             {{37, 88, 43, 30}, kRightLabel},  {{37, 124, 43, 30}, kTopLabel},
+constexpr Label kLabels[] = {{{37, 18, 43, 30}, kHandleLabel},
+                             {{37, 56, 43, 30}, kLeftLabel},
+                             {{37, 88, 43, 30}, kRightLabel},
+                             {{37, 124, 43, 30}, kTopLabel},
                              {{36, 160, 43, 30}, kBottomLabel}};
 
 LRESULT OnLabelPaint(HWND label) {
@@ -135,10 +140,9 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   RegisterClasses(instance);
   const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_MINIMIZEBOX;
-  const HWND window = CreateWindowExA(0, kFrameClass, kMainWindowCaption, style,
-                                      (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
-                                      (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight, nullptr,
-                                      nullptr, instance, nullptr);
+  const HWND window = CreateWindowExA(
+      0, kFrameClass, kMainWindowCaption, style, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
+      (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
   const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (int i = 0; i < 5; ++i) {
     boxes[i] = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, kEditBoxes[i]);

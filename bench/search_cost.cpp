@@ -21,7 +21,7 @@ namespace {
 
 constexpr auto& kKeyword = kWatchedTitleKeyword;
 const char kPlainTitleTail[] = " - \xCE\xC4\xB5\xB5 Editor";  // " - 文档 Editor"
-constexpr double kMeasurementMilliseconds = 50.0;  // long enough to swamp the counter's own cost
+constexpr double kMeasurementMilliseconds = 50.0;             // long enough to swamp the counter's own cost
 
 volatile LONG sink;  // keeps the measured results alive
 

@@ -90,15 +90,13 @@ double NanosecondsPerTitle(const Step& step, const std::vector<std::string>& tit
 int main() {
   std::vector<std::string> titles;
   for (int i = 0; i < 1000; ++i) titles.push_back("Window " + std::to_string(i) + " - \xCE\xC4\xB5\xB5 Editor");
-  const Step steps[] = {{"copy (the floor pays it too)", CopyOnly},
-                        {"read: blank, copy, measure", ReadOnly},
-                        {"read, then rule out", ReadAndRuleOut},
-                        {"read, then lower", ReadAndLower},
-                        {"read, then find", ReadAndFind},
-                        {"read, lower and find", ReadLowerAndFind}};
+  const Step steps[] = {{"copy (the floor pays it too)", CopyOnly}, {"read: blank, copy, measure", ReadOnly},
+                        {"read, then rule out", ReadAndRuleOut},    {"read, then lower", ReadAndLower},
+                        {"read, then find", ReadAndFind},           {"read, lower and find", ReadLowerAndFind}};
   std::vector<double> samples[sizeof steps / sizeof steps[0]];
   for (int round = 0; round < kRounds; ++round) {
-    for (std::size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) samples[i].push_back(NanosecondsPerTitle(steps[i], titles));
+    for (std::size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i)
+      samples[i].push_back(NanosecondsPerTitle(steps[i], titles));
   }
   for (std::size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
     std::printf("title work: %-28s %6.1f ns per title (middle half %.1f-%.1f, %d rounds)\n", steps[i].what,

@@ -73,8 +73,8 @@ int OpenWindow(HINSTANCE instance, int showCommand) {
 
   char title[sizeof kWatchedTitleKeyword + sizeof kTitleTail];
   std::snprintf(title, sizeof title, "%s%s", kWatchedTitleKeyword, kTitleTail);
-  const HWND window = CreateWindowExA(0, kDemoWindowClass, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 360,
-                                      240, nullptr, nullptr, instance, nullptr);
+  const HWND window = CreateWindowExA(0, kDemoWindowClass, title, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      360, 240, nullptr, nullptr, instance, nullptr);
   if (window == nullptr) return 1;
   ShowWindow(window, showCommand);
 

@@ -20,8 +20,8 @@ int WriteMagnitude(bool negative, unsigned long long magnitude, char* out) {
 
 int FormatDecimal(long long value, char (&out)[kDecimalBufferSize]) {
   // The magnitude is taken as unsigned, so the most negative value needs no special case.
-  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                                 : static_cast<unsigned long long>(value);
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   return WriteMagnitude(value < 0, magnitude, out);
 }
 

@@ -17,7 +17,7 @@ struct Component {
   int top;
   int width;
   int height;
-  Text text;    // a label's caption, an edit box's content
+  Text text;     // a label's caption, an edit box's content
   HWND control;  // an edit box's or a label's window; the timer has none
   TimerComponent timer;
 };

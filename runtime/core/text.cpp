@@ -55,6 +55,4 @@ Text Text::CopyUpToNul(const char* bytes, std::size_t capacity) {
   return text;
 }
 
-Text Text::FromCString(const char* text) {
-  return text != nullptr ? CopyUpToNul(text, std::strlen(text)) : Text();
-}
+Text Text::FromCString(const char* text) { return text != nullptr ? CopyUpToNul(text, std::strlen(text)) : Text(); }

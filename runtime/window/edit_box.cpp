@@ -24,10 +24,10 @@ int HeightFittingOneLine(int height, HGDIOBJ font) {
 
 HWND CreateEditBoxControl(HWND parent, int controlId, const Component& box) {
   const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
-  const HWND control = CreateWindowExA(
-      WS_EX_CLIENTEDGE, "EDIT", box.text.Bytes(), kEditBoxStyle, box.left, box.top, box.width,
-      HeightFittingOneLine(box.height, font), parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleA(nullptr), nullptr);
+  const HWND control =
+      CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", box.text.Bytes(), kEditBoxStyle, box.left, box.top, box.width,
+                      HeightFittingOneLine(box.height, font), parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleA(nullptr), nullptr);
   if (control != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control;
 }

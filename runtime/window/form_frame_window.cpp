@@ -86,7 +86,6 @@ bool CreateFormFrameWindow() {
   // The whole display, not its work area: a taskbar does not shift the window.
   const WindowOrigin origin = CentredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                             description.width, description.height);
-  return CreateWindowExA(0, kFrameClassName, description.caption, style, origin.left, origin.top,
-                         description.width, description.height, nullptr, nullptr, GetModuleHandleA(nullptr),
-                         nullptr) != nullptr;
+  return CreateWindowExA(0, kFrameClassName, description.caption, style, origin.left, origin.top, description.width,
+                         description.height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr) != nullptr;
 }

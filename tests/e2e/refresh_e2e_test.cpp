@@ -42,9 +42,9 @@ TEST_F(RunningInspectorTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone)
     int left, top, width, height;
   } kPlaces[] = {
       {100, 120, 300, 200},
-      {-8, -8, 1936, 1096},   // maximised-looking: edges beyond the screen
+      {-8, -8, 1936, 1096},    // maximised-looking: edges beyond the screen
       {-300, -200, 250, 150},  // above and left of the primary display
-      {1500, 900, 640, 480},  // partly off its right and bottom
+      {1500, 900, 640, 480},   // partly off its right and bottom
   };
   TestWindow target("e2e " + kKeywordBytes + " target", 10, 10, 200, 100, /*visible=*/true);
   for (const auto& place : kPlaces) {
@@ -71,8 +71,7 @@ bool TypedTextIsSeenThenReplaced(const InspectorProcess& inspector, int box, con
   for (int attempt = 0; attempt < 3; ++attempt) {
     PressChord({'4'});
     PressChord({'2'});
-    if (!PumpUntil([&] { return WindowText(inspector.box(box)).find("42") != std::string::npos; },
-                   milliseconds(250))) {
+    if (!PumpUntil([&] { return WindowText(inspector.box(box)).find("42") != std::string::npos; }, milliseconds(250))) {
       continue;
     }
     return PumpUntil([&] { return WindowText(inspector.box(box)) == value; }, seconds(3));

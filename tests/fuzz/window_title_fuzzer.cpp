@@ -135,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The walk: the first window whose title holds the keyword, looking no further than that one.
   int expected = -1;
   for (std::size_t i = 0; i < titles.size() && expected < 0; ++i) {
-    if (ContainsIgnoringAsciiCase(titles[i], std::string(keyword.Bytes(), keyword.Length()))) expected = static_cast<int>(i);
+    if (ContainsIgnoringAsciiCase(titles[i], std::string(keyword.Bytes(), keyword.Length())))
+      expected = static_cast<int>(i);
   }
   desktop.calls.clear();
   const HWND found = FindTargetWindow(keyword, Text());

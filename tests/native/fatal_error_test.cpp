@@ -37,8 +37,7 @@ std::string AllocationMessage(const std::string& count) {
 
 TEST_F(FatalErrorTest, FailedAllocationNamesTheRequestedSize) {
   const std::size_t impossible = SIZE_MAX / 2;
-  EXPECT_EQ(BoxTextOf([&] { AllocateBytes(impossible); }),
-            WithHeading(AllocationMessage(std::to_string(impossible))));
+  EXPECT_EQ(BoxTextOf([&] { AllocateBytes(impossible); }), WithHeading(AllocationMessage(std::to_string(impossible))));
 }
 
 TEST_F(FatalErrorTest, TextTooLongForItsNulIsAnAllocationFailure) {

@@ -51,8 +51,8 @@ ComponentDescription WithPeriod(ComponentDescription c, std::int32_t period) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreadableFormTest,
     ::testing::Values(FormCase{"no components", {}, 0, nullptr},
-                      FormCase{"more components than there is room for", std::vector<ComponentDescription>(17, kBox), 17,
-                               nullptr},
+                      FormCase{"more components than there is room for", std::vector<ComponentDescription>(17, kBox),
+                               17, nullptr},
                       FormCase{"unknown created handler", {kBox}, 1, "Missing"},
                       FormCase{"unknown timer handler", {WithHandler(kTimer, "Missing")}, 1, nullptr},
                       FormCase{"negative width", {WithWidth(kBox, -1)}, 1, nullptr},

@@ -21,18 +21,17 @@ TEST_P(ClassifyKeyTest, DecidesWhatTheWindowDoesWithTheKey) {
   EXPECT_EQ(ClassifyKey(c.key, c.shift, c.control, c.alt), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClassifyKeyTest,
-    ::testing::Values(KeyCase{VK_TAB, false, false, false, KeyAction::FocusNext},
-                      KeyCase{VK_TAB, true, false, false, KeyAction::FocusPrevious},
-                      KeyCase{VK_TAB, false, true, false, KeyAction::PassOn},
-                      KeyCase{VK_TAB, false, false, true, KeyAction::PassOn},
-                      KeyCase{VK_ESCAPE, false, false, false, KeyAction::Close},
-                      KeyCase{VK_ESCAPE, true, false, false, KeyAction::PassOn},
-                      KeyCase{VK_ESCAPE, false, true, false, KeyAction::PassOn},
-                      KeyCase{VK_RETURN, false, false, false, KeyAction::PassOn},
-                      KeyCase{VK_F1, false, false, false, KeyAction::PassOn},
-                      KeyCase{'A', false, false, true, KeyAction::PassOn}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClassifyKeyTest,
+                         ::testing::Values(KeyCase{VK_TAB, false, false, false, KeyAction::FocusNext},
+                                           KeyCase{VK_TAB, true, false, false, KeyAction::FocusPrevious},
+                                           KeyCase{VK_TAB, false, true, false, KeyAction::PassOn},
+                                           KeyCase{VK_TAB, false, false, true, KeyAction::PassOn},
+                                           KeyCase{VK_ESCAPE, false, false, false, KeyAction::Close},
+                                           KeyCase{VK_ESCAPE, true, false, false, KeyAction::PassOn},
+                                           KeyCase{VK_ESCAPE, false, true, false, KeyAction::PassOn},
+                                           KeyCase{VK_RETURN, false, false, false, KeyAction::PassOn},
+                                           KeyCase{VK_F1, false, false, false, KeyAction::PassOn},
+                                           KeyCase{'A', false, false, true, KeyAction::PassOn}));
 
 TEST_F(MainFormTest, TabCycleVisitsTheFiveEditBoxesInOrderAndWraps) {
   const ComponentIndex cycle[] = {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5};

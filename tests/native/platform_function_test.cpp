@@ -64,11 +64,12 @@ TEST_P(MissingExportTest, IsFatalAndNamesLibraryAndFunction) {
   }
   ASSERT_EQ(Desktop().messageBoxes.size(), 1u);
   // 运行时出错!  无法找到指定DLL库文件“user32.dll”中的输出命令“<name>”
-  EXPECT_EQ(Desktop().messageBoxes[0].text,
-            "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\n\n"
-            "\xCE\xDE\xB7\xA8\xD5\xD2\xB5\xBD\xD6\xB8\xB6\xA8"
-            "DLL\xBF\xE2\xCE\xC4\xBC\xFE\xA1\xB0user32.dll\xA1\xB1\xD6\xD0\xB5\xC4\xCA\xE4\xB3\xF6\xC3\xFC\xC1\xEE\xA1\xB0" +
-                GetParam().namedInMessage + "\xA1\xB1");
+  EXPECT_EQ(
+      Desktop().messageBoxes[0].text,
+      "\xD4\xCB\xD0\xD0\xCA\xB1\xB3\xF6\xB4\xED!\n\n"
+      "\xCE\xDE\xB7\xA8\xD5\xD2\xB5\xBD\xD6\xB8\xB6\xA8"
+      "DLL\xBF\xE2\xCE\xC4\xBC\xFE\xA1\xB0user32.dll\xA1\xB1\xD6\xD0\xB5\xC4\xCA\xE4\xB3\xF6\xC3\xFC\xC1\xEE\xA1\xB0" +
+          GetParam().namedInMessage + "\xA1\xB1");
   EXPECT_EQ(Desktop().messageBoxes[0].caption, "\xB4\xED\xCE\xF3");  // 错误
   EXPECT_EQ(Desktop().messageBoxes[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   // The library loaded for the failed lookup is let go again.

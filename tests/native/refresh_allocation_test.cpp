@@ -34,7 +34,8 @@ class RefreshAllocationTest : public MainFormTest, public ::testing::WithParamIn
   long long AllocationsOfOneRefresh(int windows) {
     simulated::ResetDesktop();
     // Titles too long to fit inside a Text, so that a Text made per window would be a block.
-    for (int i = 1; i < windows; ++i) Desktop().AddTitled("Window " + std::to_string(i) + " - quarterly report, final draft - Notepad");
+    for (int i = 1; i < windows; ++i)
+      Desktop().AddTitled("Window " + std::to_string(i) + " - quarterly report, final draft - Notepad");
     const HWND last = Desktop().AddTitled(GetParam().lastTitle);
     RefreshDisplay();  // binds the functions
     Desktop().ForgetRecordings();
@@ -63,11 +64,10 @@ TEST_P(RefreshAllocationTest, BlocksPerRefreshDoNotGrowWithTheWindows) {
   EXPECT_EQ(withThousand, withTen) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefreshAllocationTest,
-    ::testing::Values(AllocationCase{"target last", "x" + kCuiWeiZhan, true},
-                      AllocationCase{"target absent", "\xB5\xDA\xC1\xF9\xBF\xCE", false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefreshAllocationTest,
+                         ::testing::Values(AllocationCase{"target last", "x" + kCuiWeiZhan, true},
+                                           AllocationCase{"target absent", "\xB5\xDA\xC1\xF9\xBF\xCE", false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 

@@ -13,8 +13,11 @@ class RefreshDisplayTest : public MainFormTest {
   // The writes of one refresh: handle, left, right, top, bottom, in this order.
   static Writes Expected(const std::string& handle, const std::string& left, const std::string& right,
                          const std::string& top, const std::string& bottom) {
-    return {{ControlOf(编辑框1), handle}, {ControlOf(编辑框2), left}, {ControlOf(编辑框3), right},
-            {ControlOf(编辑框4), top},    {ControlOf(编辑框5), bottom}};
+    return {{ControlOf(编辑框1), handle},
+            {ControlOf(编辑框2), left},
+            {ControlOf(编辑框3), right},
+            {ControlOf(编辑框4), top},
+            {ControlOf(编辑框5), bottom}};
   }
 };
 
@@ -49,7 +52,8 @@ TEST_F(RefreshDisplayTest, TargetGoneBeforeMeasuringShowsItsHandleAndZeros) {
   const HWND target = Desktop().AddTitled(kCuiWeiZhan, RECT{10, 20, 30, 40});
   Desktop().beforeGetWindowInfo = [target] { Desktop().Destroy(target); };
   RefreshDisplay();
-  EXPECT_EQ(Desktop().textWrites, Expected(std::to_string(reinterpret_cast<std::uintptr_t>(target)), "0", "0", "0", "0"));
+  EXPECT_EQ(Desktop().textWrites,
+            Expected(std::to_string(reinterpret_cast<std::uintptr_t>(target)), "0", "0", "0", "0"));
 }
 
 TEST_F(RefreshDisplayTest, EveryRefreshRewritesAllFiveAndFollowsAMove) {

@@ -67,16 +67,12 @@ TEST_P(FindOnCharacterBoundaryTest, FindsOnCharacterBoundariesOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindOnCharacterBoundaryTest,
     ::testing::Values(FindCase{"", "a", -1}, FindCase{"abc", "", 1}, FindCase{"", "", -1},
-                      FindCase{kCuiWeiZhan + "xy", kCuiWeiZhan, 1},
-                      FindCase{"ab" + kCuiWeiZhan + "xy", kCuiWeiZhan, 3},
-                      FindCase{"xy" + kCuiWeiZhan, kCuiWeiZhan, 3},
-                      FindCase{"ab", "abc", -1},
-                      FindCase{"abc", "c", 3},
+                      FindCase{kCuiWeiZhan + "xy", kCuiWeiZhan, 1}, FindCase{"ab" + kCuiWeiZhan + "xy", kCuiWeiZhan, 3},
+                      FindCase{"xy" + kCuiWeiZhan, kCuiWeiZhan, 3}, FindCase{"ab", "abc", -1}, FindCase{"abc", "c", 3},
                       // E4 CE here is the trail of B4 E4 and the lead of CE A2: not a match
                       FindCase{"\xB4\xE4\xCE\xA2", "\xE4\xCE", -1},
                       // "Ab" would start on the trail byte 0x41 of B5 41
-                      FindCase{"\xB5\x41\x62", "\x41\x62", -1},
-                      FindCase{"\xB5\x41\x41\x62", "\x41\x62", 3},
+                      FindCase{"\xB5\x41\x62", "\x41\x62", -1}, FindCase{"\xB5\x41\x41\x62", "\x41\x62", 3},
                       // a lead byte with nothing after it is a character of its own and can be found
                       FindCase{"\xB5", "\xB5", 1}, FindCase{"ab\xB5", "\xB5", 3},
                       // but a lead-range byte at the end after a lead byte is that character's trail
@@ -102,24 +98,26 @@ TEST_P(MayHoldLoweredNeedleTest, RulesOutOnlyHaystacksWithoutTheFirstByteOrItsCa
   EXPECT_EQ(MayHoldLoweredNeedle(haystack.data(), haystack.size(), needle.data(), needle.size()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MayHoldLoweredNeedleTest,
-    ::testing::Values(MayHoldCase{"xxhelxx", "hello", true}, MayHoldCase{"xxHxx", "hello", true},
-                      MayHoldCase{"xx ELLO", "hello", false}, MayHoldCase{"", "h", false},
-                      MayHoldCase{"abc", "", true}, MayHoldCase{"", "", true},
-                      MayHoldCase{"Window 7 - \xCE\xC4\xB5\xB5", kCuiWeiZhan, false},
-                      MayHoldCase{"x\xB4", kCuiWeiZhan, true},
-                      // '@' lowered is still '@', never the '`' that is 0x20 above it
-                      MayHoldCase{"@x", "`x", false},
-                      // far into a long title, past any block
-                      MayHoldCase{std::string(300, 'a') + "H", "h", true}));
+INSTANTIATE_TEST_SUITE_P(Cases, MayHoldLoweredNeedleTest,
+                         ::testing::Values(MayHoldCase{"xxhelxx", "hello", true}, MayHoldCase{"xxHxx", "hello", true},
+                                           MayHoldCase{"xx ELLO", "hello", false}, MayHoldCase{"", "h", false},
+                                           MayHoldCase{"abc", "", true}, MayHoldCase{"", "", true},
+                                           MayHoldCase{"Window 7 - \xCE\xC4\xB5\xB5", kCuiWeiZhan, false},
+                                           MayHoldCase{"x\xB4", kCuiWeiZhan, true},
+                                           // '@' lowered is still '@', never the '`' that is 0x20 above it
+                                           MayHoldCase{"@x", "`x", false},
+                                           // far into a long title, past any block
+                                           MayHoldCase{std::string(300, 'a') + "H", "h", true}));
 
 // A title of a mebibyte, far more than the differential fuzzer builds: capitals after lead-range
 // bytes in every block, and the needle standing on a trail byte in every unit, found only at the
 // very end where it starts a character.
 TEST(TextScanTest, HugeTitleLowersAndFindsAsTheByteByByteReference) {
-  const std::string unit = "@XYZ\xC0Z\xC0" "a\xFF\xFF" "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xB0\x41\xB0Z";
-  const std::string needle = "Z\xC0" "a";
+  const std::string unit = "@XYZ\xC0Z\xC0"
+                           "a\xFF\xFF"
+                           "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\xB0\x41\xB0Z";
+  const std::string needle = "Z\xC0"
+                             "a";
   std::string title;
   while (title.size() + unit.size() <= (std::size_t{1} << 20)) title += unit;
   title += needle;
@@ -131,10 +129,13 @@ TEST(TextScanTest, HugeTitleLowersAndFindsAsTheByteByByteReference) {
   ASSERT_EQ(lowered, expected);
 
   const long long atTheEnd = static_cast<long long>(title.size() - needle.size()) + 1;
-  const std::pair<std::string, std::string> searches[] = {{title, needle}, {lowered, "z\xC0" "a"}};
+  const std::pair<std::string, std::string> searches[] = {{title, needle},
+                                                          {lowered, "z\xC0"
+                                                                    "a"}};
   for (const auto& [haystack, wanted] : searches) {
     EXPECT_EQ(FindOnCharacterBoundary(haystack.data(), haystack.size(), wanted.data(), wanted.size()), atTheEnd);
-    EXPECT_EQ(ReferenceFindOnCharacterBoundary(haystack.data(), haystack.size(), wanted.data(), wanted.size()), atTheEnd);
+    EXPECT_EQ(ReferenceFindOnCharacterBoundary(haystack.data(), haystack.size(), wanted.data(), wanted.size()),
+              atTheEnd);
   }
 }
 

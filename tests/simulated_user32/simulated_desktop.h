@@ -63,8 +63,8 @@ struct Desktop {
   std::vector<std::pair<HWND, std::string>> textWrites;  // SetWindowTextA
   std::vector<MessageBoxShown> messageBoxes;
   std::function<void()> whileMessageBoxShown;
-  std::vector<UINT> cbSizesSeen;     // WINDOWINFO.cbSize of each GetWindowInfo call
-  std::vector<int> capacitiesSeen;   // the capacity of each GetWindowTextA call
+  std::vector<UINT> cbSizesSeen;    // WINDOWINFO.cbSize of each GetWindowInfo call
+  std::vector<int> capacitiesSeen;  // the capacity of each GetWindowTextA call
   std::function<void()> beforeGetWindowInfo;
   // Off, the calls of a refresh leave no recordings behind, and allocate nothing of their own.
   bool recording = true;

@@ -15,7 +15,8 @@ void LogCreated() {
   bool shown = true;
   for (int i = 0; i < form.componentCount; ++i) {
     const Component& component = form.components[i];
-    if (component.kind != ComponentKind::Timer) shown &= (GetWindowLongA(component.control, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (component.kind != ComponentKind::Timer)
+      shown &= (GetWindowLongA(component.control, GWL_STYLE) & WS_VISIBLE) != 0;
   }
   handlerLog.controlsShownWhenCreated = shown;
 }
@@ -40,8 +41,7 @@ void ProcessFor(DWORD milliseconds) { PumpMessages(std::chrono::milliseconds(mil
 void ForgetQuitMessage() {
   ProcessPendingMessages();
   MSG message;
-  while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
+  while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
 }
 
 void MainWindowTest::SetUp() {
@@ -59,9 +59,7 @@ void MainWindowTest::TearDown() {
   ForgetQuitMessage();
 }
 
-HWND MainWindowTest::Control(MainFormComponent component) {
-  return MainForm().components[component].control;
-}
+HWND MainWindowTest::Control(MainFormComponent component) { return MainForm().components[component].control; }
 
 bool MainWindowTest::FocusSettlesOn(MainFormComponent component) {
   return ProcessUntil([component] { return GetFocus() == Control(component); });

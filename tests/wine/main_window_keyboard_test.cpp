@@ -30,7 +30,8 @@ TEST_F(MainWindowTest, OtherKeysReachTheFocusedEditBox) {
   EXPECT_TRUE(ProcessUntil([&] {
     GetWindowTextA(Control(编辑框1), text, sizeof text);
     return std::string(text) == "ab";
-  })) << "content: " << text;
+  })) << "content: "
+      << text;
   EXPECT_EQ(GetFocus(), Control(编辑框1));
 }
 

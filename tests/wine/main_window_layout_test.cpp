@@ -42,9 +42,9 @@ TEST_F(MainWindowTest, FrameIsFixedMinimizableAndUnowned) {
     DWORD bit;
     bool set;
   } kStyleBits[] = {
-      {WS_CAPTION, true},     {WS_SYSMENU, true},      {WS_MINIMIZEBOX, true}, {WS_CLIPCHILDREN, true},
-      {WS_VISIBLE, true},     {WS_THICKFRAME, false},  {WS_MAXIMIZEBOX, false}, {WS_MINIMIZE, false},
-      {WS_MAXIMIZE, false},   {WS_CHILD, false},       {WS_POPUP, false},
+      {WS_CAPTION, true},   {WS_SYSMENU, true},     {WS_MINIMIZEBOX, true},  {WS_CLIPCHILDREN, true},
+      {WS_VISIBLE, true},   {WS_THICKFRAME, false}, {WS_MAXIMIZEBOX, false}, {WS_MINIMIZE, false},
+      {WS_MAXIMIZE, false}, {WS_CHILD, false},      {WS_POPUP, false},
   };
   for (const auto& expected : kStyleBits) {
     EXPECT_EQ((style & expected.bit) == expected.bit, expected.set) << std::hex << "style bit 0x" << expected.bit;
@@ -56,10 +56,9 @@ TEST_F(MainWindowTest, FrameIsFixedMinimizableAndUnowned) {
 
 TEST_F(MainWindowTest, ComponentsSitAtTheirPlacesInTheClientArea) {
   const Placement kPlacements[] = {
-      {编辑框5, 80, 168, 120, 24}, {标签6, 36, 160, 43, 30}, {编辑框4, 80, 128, 120, 24},
-      {编辑框3, 80, 91, 120, 24},  {编辑框2, 80, 56, 120, 24}, {标签5, 37, 124, 43, 30},
-      {标签4, 37, 88, 43, 30},     {标签3, 37, 56, 43, 30},   {标签1, 37, 18, 43, 30},
-      {编辑框1, 80, 24, 120, 24},
+      {编辑框5, 80, 168, 120, 24}, {标签6, 36, 160, 43, 30},   {编辑框4, 80, 128, 120, 24}, {编辑框3, 80, 91, 120, 24},
+      {编辑框2, 80, 56, 120, 24},  {标签5, 37, 124, 43, 30},   {标签4, 37, 88, 43, 30},     {标签3, 37, 56, 43, 30},
+      {标签1, 37, 18, 43, 30},     {编辑框1, 80, 24, 120, 24},
   };
   for (const Placement& expected : kPlacements) {
     const RECT rect = RectInClientArea(Control(expected.component));
@@ -93,7 +92,8 @@ TEST_F(MainWindowTest, LabelsShowTheirTextsAndAreNoTabStops) {
   const struct {
     MainFormComponent label;
     const char* text;
-  } kLabels[] = {{标签1, kHandleLabel}, {标签3, kLeftLabel}, {标签4, kRightLabel}, {标签5, kTopLabel}, {标签6, kBottomLabel}};
+  } kLabels[] = {
+      {标签1, kHandleLabel}, {标签3, kLeftLabel}, {标签4, kRightLabel}, {标签5, kTopLabel}, {标签6, kBottomLabel}};
   for (const auto& expected : kLabels) {
     const HWND control = Control(expected.label);
     EXPECT_EQ(WindowTextBytes(control), expected.text) << "component " << expected.label;
