@@ -33,8 +33,14 @@ CHANGELOG = """# Changelog
 """
 
 
+# A fresh machine has no git identity, and the release script commits.
+IDENTITY = {"GIT_AUTHOR_NAME": "Tester", "GIT_AUTHOR_EMAIL": "tester@example.invalid",
+            "GIT_COMMITTER_NAME": "Tester", "GIT_COMMITTER_EMAIL": "tester@example.invalid"}
+
+
 def run(command, cwd, check=True):
-    result = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    result = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            env=dict(os.environ, **IDENTITY))
     if check and result.returncode != 0:
         raise AssertionError("%s failed (%d):\n%s" % (" ".join(command), result.returncode, result.stdout))
     return result
@@ -76,8 +82,7 @@ class Repository:
             return f.read()
 
     def git(self, *arguments):
-        return run(["git", "-c", "user.name=Tester", "-c", "user.email=tester@example.invalid", *arguments],
-                   self.folder).stdout.strip()
+        return run(["git", *arguments], self.folder).stdout.strip()
 
     def commit(self, message):
         self.git("commit", "-q", "--allow-empty", "-am", message)
