@@ -4,7 +4,7 @@
 #include "runtime/core/platform_function.h"
 #include "runtime/core/text.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/text_bytes.h"
+#include "tests/common/text_bytes.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
