@@ -20,20 +20,11 @@ bool AllEmpty(const BoxTexts& texts) {
   return true;
 }
 
-TEST_F(RunningInspectorTest, BoxesStayEmptyUntilTheFirstTickNoSoonerThan300Ms) {
-  Clock::time_point filledAt;
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        if (AllEmpty(inspector_.ReadBoxes())) return false;
-        filledAt = Clock::now();  // no earlier than the fill itself
-        return true;
-      },
-      seconds(10)))
-      << "the boxes were never filled";
-  const auto sinceWindowMs =
-      std::chrono::duration_cast<milliseconds>(filledAt - inspector_.mainWindowNotYetAt()).count();
-  EXPECT_GE(sinceWindowMs, 300) << "ms from the window's creation to the first filled box";
-  EXPECT_LT(sinceWindowMs, 5000);
+// How soon the first refresh may come is timed in-process (tests/wine/first_refresh_test.cpp),
+// where both moments are exact.
+TEST_F(RunningInspectorTest, BoxesAreEmptyUntilTheFirstRefreshFillsThem) {
+  const BoxTexts first = inspector_.ReadBoxes();
+  EXPECT_TRUE(AllEmpty(first)) << "before the first refresh: " << Describe(first);
   ExpectShows(nullptr, "no window with the keyword");
 }
 
