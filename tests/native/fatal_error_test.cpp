@@ -39,6 +39,14 @@ TEST_F(FatalErrorTest, FailedAllocationNamesTheRequestedSize) {
   EXPECT_EQ(BoxTextOf([&] { AllocateBytes(impossible); }), WithHeading(AllocationMessage(std::to_string(impossible))));
 }
 
+TEST_F(FatalErrorTest, ASmallRequestTheAllocatorInPlaceRefusesIsFatalToo) {
+  static const Allocator refusing = {[](std::size_t) -> void* { return nullptr; }, kSystemAllocator.release};
+  UseAllocator(refusing);
+  const std::string text = BoxTextOf([] { AllocateBytes(16); });
+  UseAllocator(kSystemAllocator);
+  EXPECT_EQ(text, WithHeading(AllocationMessage("16")));
+}
+
 TEST_F(FatalErrorTest, TextTooLongForItsNulIsAnAllocationFailure) {
   EXPECT_EQ(BoxTextOf([] { Text::WithLength(SIZE_MAX); }), WithHeading(AllocationMessage(std::to_string(SIZE_MAX))));
 }
