@@ -3,8 +3,8 @@
 // as a share of one core, and its memory after start-up and after a stretch of refreshes. The
 // floor program runs at the same time, under the same conditions, with its window-manager calls
 // and nothing else. Each round of the CPU time starts both programs afresh: how the two
-// programs' timers fall against each other stays the same for as long as they run, and moved
-// one run's ratio by up to a tenth.
+// programs' timers fall against each other stays the same for as long as they run and weighs
+// on the ratio, so fresh starts let it vary from round to round and the median even it out.
 #include <windows.h>
 #include <psapi.h>
 
