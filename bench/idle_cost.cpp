@@ -3,8 +3,8 @@
 // as a share of one core, and its memory after start-up and after a stretch of refreshes. The
 // floor program runs at the same time, under the same conditions, with its window-manager calls
 // and nothing else. Each round of the CPU time starts both programs afresh: how the two
-// programs' timers fall against each other stays the same for as long as they run, and moved
-// one run's ratio by up to a tenth.
+// programs' timers fall against each other stays the same for as long as they run and weighs
+// on the ratio, so fresh starts let it vary from round to round and the median even it out.
 #include <windows.h>
 #include <psapi.h>
 
@@ -21,7 +21,7 @@
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
-#include "tests/support/plain_windows.h"
+#include "tests/support/stand_in_window.h"
 
 namespace {
 
@@ -133,10 +133,10 @@ class Pair {
 
 // The user works in another window while the inspector watches it: neither program is the
 // active one, whose focused box would blink its caret, and whichever showed last would be.
-HWND ActivateUsersWindow() {
-  const HWND window = CreatePlainWindow("The user's window", 400, 400, 300, 200, true);
-  SetForegroundWindow(window);
-  if (!PumpUntil([window] { return GetForegroundWindow() == window; }, std::chrono::seconds(10))) {
+StandInWindow ActivateUsersWindow() {
+  StandInWindow window("The user's window", 400, 400, 300, 200, true);
+  SetForegroundWindow(window.handle());
+  if (!PumpUntil([&window] { return GetForegroundWindow() == window.handle(); }, std::chrono::seconds(10))) {
     std::fprintf(stderr, "the user's window did not become the active one\n");
     std::exit(1);
   }
@@ -165,16 +165,14 @@ int main(int argc, char** argv) {
   }
   const double seconds = argc > 3 ? std::atof(argv[3]) : 60.0;
   const int rounds = std::max(1, static_cast<int>(1000.0 * seconds / kRoundMilliseconds));
-  std::vector<HWND> others;
-  for (int i = 0; i < kOtherWindows; ++i) {
-    others.push_back(CreatePlainWindow("Window " + std::to_string(i) + " - Editor", 10, 10, 300, 200));
-  }
+  const std::vector<StandInWindow> others =
+      StandInCrowd(kOtherWindows, [](int i) { return "Window " + std::to_string(i) + " - Editor"; });
 
   std::vector<double> programShares;
   std::vector<double> floorShares;
   for (int round = 0; round < rounds; ++round) {
     Pair pair(argv[1], argv[2], round % 2 != 0);
-    const HWND usersWindow = ActivateUsersWindow();
+    const StandInWindow usersWindow = ActivateUsersWindow();
     CpuClock programCpu(*pair.Program().launched, argv[1]);
     CpuClock floorCpu(*pair.Floor().launched, argv[2]);
     if (!programCpu.Fine() || !floorCpu.Fine()) {
@@ -190,7 +188,6 @@ int main(int argc, char** argv) {
     programShares.push_back(100.0 * (programCpu.Milliseconds() - programBefore) / wall.Milliseconds());
     floorShares.push_back(100.0 * (floorCpu.Milliseconds() - floorBefore) / wall.Milliseconds());
     pair.Close();
-    DestroyWindow(usersWindow);
   }
   char what[96];
   std::snprintf(what, sizeof what, "idle: CPU share of a core, %d x %.0f s, %d windows", rounds,
@@ -206,7 +203,6 @@ int main(int argc, char** argv) {
   const Memory programAfterStretch = MemoryOf(*pair.Program().launched);
   const Memory floorAfterStretch = MemoryOf(*pair.Floor().launched);
   pair.Close();
-  for (HWND window : others) DestroyWindow(window);
   PrintMemoryRows("after start-up", programAfterStart, floorAfterStart);
   std::snprintf(what, sizeof what, "after %.0f s of refreshes", wall.Milliseconds() / 1000.0);
   PrintMemoryRows(what, programAfterStretch, floorAfterStretch);

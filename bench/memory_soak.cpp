@@ -11,13 +11,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "process_handles.h"
 #include "stopwatch.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
-#include "tests/support/plain_windows.h"
+#include "tests/support/stand_in_window.h"
 #include "ui/program_texts.h"
 
 namespace {
@@ -67,9 +68,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 70;
-  const HWND target = CreatePlainWindow(std::string("Soak target ") + kKeyword, 100, 300, 200, 150, /*visible=*/true);
+  const StandInWindow target(std::string("Soak target ") + kKeyword, 100, 300, 200, 150, /*visible=*/true);
   // Hidden windows, each of which every refresh walks past.
-  const WindowCrowd crowd(kCrowdSize);
+  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowdSize, [](int) { return std::string("crowd"); });
 
   LaunchedProgram inspector(argv[1]);
   const HWND inspectorWindow = inspector.WaitForVisibleWindow(std::chrono::seconds(30));
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
   for (int sample = 0; sample < seconds; ++sample) {
     const int left = 101 + sample % 50;
     Stopwatch stopwatch;
-    SetWindowPos(target, nullptr, left, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(target.handle(), nullptr, left, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     followed += WaitUntilShown(inspectorWindow, left, std::chrono::seconds(1));
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
@@ -102,7 +103,6 @@ int main(int argc, char** argv) {
     PumpMessages(kSampleInterval - std::chrono::milliseconds(static_cast<long long>(stopwatch.Milliseconds())));
   }
   const std::optional<DWORD> exitCode = inspector.CloseAndWait(inspectorWindow, std::chrono::seconds(10));
-  DestroyWindow(target);
 
   std::printf("memory soak: %d s, one sample a second, %d other top-level windows; the boxes followed %d of %d moves "
               "of the watched window\n",

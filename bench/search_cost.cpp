@@ -12,7 +12,7 @@
 #include "runtime/core/text.h"
 #include "stopwatch.h"
 #include "tests/support/code_page.h"
-#include "tests/support/plain_windows.h"
+#include "tests/support/stand_in_window.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
@@ -51,8 +51,6 @@ HWND CallsOnly(HWND stopAt) {
 }
 
 std::string PlainTitle(int index) { return "Window " + std::to_string(index) + kPlainTitleTail; }
-
-HWND CreateHiddenWindow(const std::string& title) { return CreatePlainWindow(title, 10, 10, 300, 200); }
 
 int CountTopLevelWindows() {
   int count = 0;
@@ -106,11 +104,12 @@ int main(int argc, char** argv) {
   }
 
   // The bottom window of the order is ours throughout; new windows go on top of it.
-  std::vector<HWND> windows{CreateHiddenWindow(PlainTitle(0))};
-  const HWND bottom = windows.front();
+  std::vector<StandInWindow> windows;
+  windows.emplace_back(PlainTitle(0), 10, 10, 300, 200);
+  const HWND bottom = windows.front().handle();
   SetWindowPos(bottom, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (int count : {10, 100, 1000}) {
-    while (static_cast<int>(windows.size()) < count) windows.push_back(CreateHiddenWindow(PlainTitle(windows.size())));
+    while (static_cast<int>(windows.size()) < count) windows.emplace_back(PlainTitle(windows.size()), 10, 10, 300, 200);
     if (!IsLastInOrder(bottom)) {
       std::fprintf(stderr, "the first window is not at the bottom of the order\n");
       return 1;
@@ -124,6 +123,5 @@ int main(int argc, char** argv) {
     std::snprintf(what, sizeof what, "search: %d windows (%d walked), target absent", count, walked);
     CompareSideBySide(what, rounds, nullptr);
   }
-  for (HWND window : windows) DestroyWindow(window);
   return 0;
 }

@@ -4,18 +4,16 @@
 // in the title, so every byte is visited.
 //
 // The two sides alternate in rounds of about 50 us each, which of them first alternating too:
-// this virtual machine's speed moves within a fraction of a second, and only sides timed that
+// a virtual machine's speed moves within a fraction of a second, and only sides timed that
 // close together see the same speed. Where the title, the buffer and the stack lie also moves
-// both sides' times, by more than the ratio's own change between runs, so every round places
-// them anew within a page and the ratio is taken over all those places, not over the one a
-// run happened to get.
+// both sides' times, so every round places them anew within a page and the ratio is taken
+// over all those places, not over the one a run happened to get.
 //
-// This machine also has spells, from a tenth of a second to minutes long, in which both sides
-// run 20 to 70% slower and not alike: at 256 B the ratio is 0.96 at full speed and 1.08 to 1.15
-// in such a spell, so a run's median followed the share of its rounds that fell in one. The
-// ratio is therefore taken over the rounds at full speed, those in which the floor took at most
-// 15% more than in its fastest twentieth; how many they were, and the ratio over all rounds, go
-// to stderr.
+// A shared machine also has slow spells in which both sides slow down, and not alike, so a
+// ratio over all rounds would follow the share of them that fell in one. The ratio is
+// therefore taken over the rounds at full speed, those in which the floor stayed within
+// kFullSpeedSlack of its fastest twentieth; how many they were, and the ratio over all
+// rounds, go to stderr.
 #include <alloca.h>
 
 #include <algorithm>
@@ -40,8 +38,8 @@ constexpr int kRounds = 20001;
 constexpr int kWarmUpRounds = 50;
 constexpr double kRoundNanoseconds = 50'000;
 constexpr std::size_t kPage = 4096;
-// At full speed about nine rounds in ten keep the floor within this of its fastest, whatever their
-// places; a slow spell puts it 20% or more above.
+// Above the spread that the places alone give the floor's rounds at full speed, below what a
+// slow spell adds.
 constexpr double kFullSpeedSlack = 1.15;
 
 // Keeps the compiler from dropping work whose result nothing reads.

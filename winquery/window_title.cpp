@@ -10,8 +10,10 @@ TitleBytes ReadWindowTitle(HWND window, TitleBuffer& buffer) {
   const int length = announced < 0 ? 0 : (announced > kLongestTitleRead ? kLongestTitleRead : announced);
   const int capacity = length + 1;
 
-  // Spaces, then a NUL beyond the capacity that the window manager may not touch: what it
-  // leaves unwritten reads as spaces, and the title always ends inside the buffer.
+  // Filled afresh for every window, since the buffer is reused: where a window writes nothing,
+  // or stops without a NUL, the last window's title must not be searched again, and what it
+  // left reads as spaces, the inspector's rule. The NUL past the capacity, which the window
+  // manager may not touch, ends every title inside the buffer.
   char* bytes = buffer.shortTitle;
   if (capacity <= kShortTitleCapacity) {
     std::memset(bytes, ' ', static_cast<std::size_t>(capacity));

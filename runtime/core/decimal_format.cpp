@@ -2,7 +2,7 @@
 
 namespace {
 
-int WriteMagnitude(bool negative, unsigned long long magnitude, char* out) {
+void WriteMagnitude(bool negative, unsigned long long magnitude, char* out) {
   char digits[kDecimalBufferSize];
   int count = 0;
   do {
@@ -13,18 +13,17 @@ int WriteMagnitude(bool negative, unsigned long long magnitude, char* out) {
   if (negative) out[length++] = '-';
   while (count > 0) out[length++] = digits[--count];
   out[length] = '\0';
-  return length;
 }
 
 }  // namespace
 
-int FormatDecimal(long long value, char (&out)[kDecimalBufferSize]) {
+void FormatDecimal(long long value, char (&out)[kDecimalBufferSize]) {
   // The magnitude is taken as unsigned, so the most negative value needs no special case.
   const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  return WriteMagnitude(value < 0, magnitude, out);
+  WriteMagnitude(value < 0, magnitude, out);
 }
 
-int FormatUnsignedDecimal(unsigned long long value, char (&out)[kDecimalBufferSize]) {
-  return WriteMagnitude(false, value, out);
+void FormatUnsignedDecimal(unsigned long long value, char (&out)[kDecimalBufferSize]) {
+  WriteMagnitude(false, value, out);
 }

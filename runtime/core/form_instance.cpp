@@ -39,6 +39,8 @@ bool IsReadable(const ComponentDescription& component) {
 
 FormInstance& MainForm() { return mainForm; }
 
+int ComponentId(ComponentIndex index) { return index + 1; }
+
 void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bindings, int bindingCount) {
   if (form.components == nullptr || form.componentCount < 1 || form.componentCount > kMaxComponents ||
       form.window.width < 0 || form.window.height < 0) {
@@ -62,8 +64,8 @@ void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bind
     component.height = description.height;
     component.text = Text::FromCString(description.text);
     component.control = nullptr;
-    // Stopped until the window exists; identifiers follow the form's order.
-    component.timer = TimerComponent{static_cast<UINT_PTR>(i + 1), description.period, false, nullptr};
+    // Stopped until the window exists.
+    component.timer = TimerComponent{static_cast<UINT_PTR>(ComponentId(i)), description.period, false, nullptr};
     if (!ResolveHandler(description.eventHandler, bindings, bindingCount, component.timer.onTick)) {
       ReportUnreadableForm();
     }

@@ -36,6 +36,11 @@ struct FormInstance {
 
 FormInstance& MainForm();
 
+// The component's identifier with the window manager, for its timer or its control: one
+// numbering, so that an identifier names one component whatever its kind; its place in the
+// form counted from 1, since 0 is the window manager's answer for a window without one.
+int ComponentId(ComponentIndex index);
+
 // Reads the form and binds its handlers by name. A form that cannot be read (no components or
 // too many, a size below 0, a handler name nobody offers) is fatal. Builds no window.
 void InitialiseFormRuntime(const FormDescription& form, const EventBinding* bindings, int bindingCount);

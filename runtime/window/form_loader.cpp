@@ -12,9 +12,6 @@
 
 namespace {
 
-// Child control identifiers follow the form's order, as the timers' identifiers do.
-int ControlId(ComponentIndex index) { return index + 1; }
-
 // False if the component's control cannot be created.
 bool CreateComponent(FormInstance& form, ComponentIndex index) {
   Component& component = form.components[index];
@@ -22,10 +19,10 @@ bool CreateComponent(FormInstance& form, ComponentIndex index) {
     case ComponentKind::Timer:
       return true;  // no window of its own; it starts with the others once all exist
     case ComponentKind::EditBox:
-      component.control = CreateEditBoxControl(form.window, ControlId(index), component);
+      component.control = CreateEditBoxControl(form.window, ComponentId(index), component);
       return component.control != nullptr;
     case ComponentKind::Label:
-      component.control = CreateLabelControl(form.window, ControlId(index), component);
+      component.control = CreateLabelControl(form.window, ComponentId(index), component);
       return component.control != nullptr;
   }
   return false;

@@ -2,11 +2,16 @@
 
 #include "runtime/window/form_keyboard.h"
 
+namespace {
+
+// The form's own keys first, then the usual translation and dispatch.
 void ProcessMessage(const MSG& message) {
   if (HandleFormKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageA(&message);
 }
+
+}  // namespace
 
 void ProcessPendingMessages() {
   MSG message;

@@ -6,7 +6,7 @@
 #include "inspector_process.h"
 #include "inspector_under_test.h"
 #include "tests/support/message_pump.h"
-#include "user_input.h"
+#include "tests/support/user_input.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "inspector_process.h"
-#include "real_windows.h"
 #include "running_inspector_test.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
-#include "tests/support/plain_windows.h"
-#include "user_input.h"
+#include "tests/support/stand_in_window.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class HungWindow {
   HungWindow(const std::string& title, int left, int top)
       : shown_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
     thread_ = std::thread([this, title, left, top] {
-      TestWindow window(title, left, top, 240, 160);
+      StandInWindow window(title, left, top, 240, 160);
       ShowWindow(window.handle(), SW_SHOWNOACTIVATE);
       if (!PumpUntil([&] { return IsPainted(window.handle()); }, kShowDeadline)) return;
       handle_ = window.handle();
@@ -73,7 +73,7 @@ TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowH
   ASSERT_FALSE(Answers(hung.handle(), milliseconds(300))) << "the watched window still takes messages";
   ExpectShows(hung.handle(), "the hung window");
   {
-    TestWindow above(kKeywordBytes + " above", 400, 420, 200, 120);
+    StandInWindow above(kKeywordBytes + " above", 400, 420, 200, 120);
     ExpectShows(above.handle(), "a window above the hung one");
   }
   ExpectShows(hung.handle(), "the hung window once the one above it is gone");
@@ -88,7 +88,7 @@ TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowH
 
 TEST_F(RunningInspectorTest, FindsTheKeywordAtTheEndOfATitleOf100000Bytes) {
   const std::string title = std::string(100000 - kKeywordBytes.size(), 'x') + kKeywordBytes;
-  TestWindow target("", 210, 220, 300, 200);
+  StandInWindow target("", 210, 220, 300, 200);
   // Wine refuses to create a window whose title is 32 767 bytes or more, but sets one.
   SetWindowTextA(target.handle(), title.c_str());
   ASSERT_EQ(GetWindowTextLengthA(target.handle()), 100000) << "the window manager kept another title";
@@ -124,11 +124,10 @@ TEST_F(RunningInspectorTest, FindsItsTargetBelow2000WindowsAndStaysResponsive) {
   constexpr int kCrowd = 2000;
   // A few refreshes' worth of messages each time.
   constexpr milliseconds kListening = seconds(3);
-  TestWindow target(kKeywordBytes + " below the crowd", 230, 240, 320, 210);
+  StandInWindow target(kKeywordBytes + " below the crowd", 230, 240, 320, 210);
   const milliseconds alone = WorstReplyDelay(inspector_.mainWindow(), kListening);
 
-  const WindowCrowd crowd(kCrowd);
-  ASSERT_EQ(crowd.size(), kCrowd);
+  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowd, [](int) { return std::string("crowd"); });
   ASSERT_GE(WindowsAbove(target.handle()), kCrowd);
   // Shown before the crowd came, so only a walk through the crowd can show the new place.
   SetWindowPos(target.handle(), nullptr, 260, 270, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

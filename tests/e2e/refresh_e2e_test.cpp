@@ -3,11 +3,11 @@
 #include <string>
 
 #include "inspector_process.h"
-#include "real_windows.h"
 #include "running_inspector_test.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
-#include "user_input.h"
+#include "tests/support/stand_in_window.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -20,20 +20,11 @@ bool AllEmpty(const BoxTexts& texts) {
   return true;
 }
 
-TEST_F(RunningInspectorTest, BoxesStayEmptyUntilTheFirstTickNoSoonerThan300Ms) {
-  Clock::time_point filledAt;
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        if (AllEmpty(inspector_.ReadBoxes())) return false;
-        filledAt = Clock::now();  // no earlier than the fill itself
-        return true;
-      },
-      seconds(10)))
-      << "the boxes were never filled";
-  const auto sinceWindowMs =
-      std::chrono::duration_cast<milliseconds>(filledAt - inspector_.mainWindowNotYetAt()).count();
-  EXPECT_GE(sinceWindowMs, 300) << "ms from the window's creation to the first filled box";
-  EXPECT_LT(sinceWindowMs, 5000);
+// How soon the first refresh may come is timed in-process (tests/wine/first_refresh_test.cpp),
+// where both moments are exact.
+TEST_F(RunningInspectorTest, BoxesAreEmptyUntilTheFirstRefreshFillsThem) {
+  const BoxTexts first = inspector_.ReadBoxes();
+  EXPECT_TRUE(AllEmpty(first)) << "before the first refresh: " << Describe(first);
   ExpectShows(nullptr, "no window with the keyword");
 }
 
@@ -46,7 +37,7 @@ TEST_F(RunningInspectorTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone)
       {-300, -200, 250, 150},  // above and left of the primary display
       {1500, 900, 640, 480},   // partly off its right and bottom
   };
-  TestWindow target("e2e " + kKeywordBytes + " target", 10, 10, 200, 100, /*visible=*/true);
+  StandInWindow target("e2e " + kKeywordBytes + " target", 10, 10, 200, 100, /*visible=*/true);
   for (const auto& place : kPlaces) {
     SetWindowPos(target.handle(), nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -57,8 +48,8 @@ TEST_F(RunningInspectorTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone)
 }
 
 TEST_F(RunningInspectorTest, TheMatchEarlierInZOrderWins) {
-  TestWindow first(kKeywordBytes + " first", 10, 20, 200, 100);
-  TestWindow second(kKeywordBytes + " second", 40, 60, 220, 130);
+  StandInWindow first(kKeywordBytes + " first", 10, 20, 200, 100);
+  StandInWindow second(kKeywordBytes + " second", 40, 60, 220, 130);
   for (HWND top : {first.handle(), second.handle(), first.handle()}) {
     SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ExpectShows(top, top == first.handle() ? "first on top" : "second on top");
@@ -80,7 +71,7 @@ bool TypedTextIsSeenThenReplaced(const InspectorProcess& inspector, int box, con
 }
 
 TEST_F(RunningInspectorTest, TextTypedIntoAnyBoxIsReplacedAtTheNextTick) {
-  TestWindow target(kKeywordBytes, 130, 140, 330, 250);
+  StandInWindow target(kKeywordBytes, 130, 140, 330, 250);
   const BoxTexts expected = ExpectedBoxes(target.handle());
   ExpectShows(target.handle(), "before typing");
   ASSERT_TRUE(BringToFront(inspector_.mainWindow(), seconds(5)));

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "reference_text_scan.h"
+#include "tests/common/reference_text_scan.h"
 #include "winquery/text_scan.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "runtime/core/platform_function.h"
-#include "reference_text_scan.h"
 #include "simulated_desktop.h"
+#include "tests/common/reference_text_scan.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_title.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "runtime/core/fatal_error.h"
 #include "runtime/core/memory.h"
@@ -38,6 +37,14 @@ std::string AllocationMessage(const std::string& count) {
 TEST_F(FatalErrorTest, FailedAllocationNamesTheRequestedSize) {
   const std::size_t impossible = SIZE_MAX / 2;
   EXPECT_EQ(BoxTextOf([&] { AllocateBytes(impossible); }), WithHeading(AllocationMessage(std::to_string(impossible))));
+}
+
+TEST_F(FatalErrorTest, ASmallRequestTheAllocatorInPlaceRefusesIsFatalToo) {
+  static const Allocator refusing = {[](std::size_t) -> void* { return nullptr; }, kSystemAllocator.release};
+  UseAllocator(refusing);
+  const std::string text = BoxTextOf([] { AllocateBytes(16); });
+  UseAllocator(kSystemAllocator);
+  EXPECT_EQ(text, WithHeading(AllocationMessage("16")));
 }
 
 TEST_F(FatalErrorTest, TextTooLongForItsNulIsAnAllocationFailure) {
@@ -81,11 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondReportCase{"MissingExport", [] { ReportMissingExport("user32.dll", "GetWindowInfo"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FatalErrorTest, OverlongMessageIsCutNotOverrun) {
+// The box's text is made in 512 bytes on the stack, its NUL included.
+constexpr std::size_t kLongestBoxText = 511;
+
+TEST_F(FatalErrorTest, OverlongMessageIsCutToTheRoomLeftAfterTheHeading) {
   const std::string longMessage(5000, 'm');
-  const std::string text = BoxTextOf([&] { ReportFatalError(longMessage.c_str()); });
-  EXPECT_EQ(text.substr(0, std::strlen(kRuntimeErrorHeading)), kRuntimeErrorHeading);
-  EXPECT_LT(text.size(), longMessage.size());
+  const std::string kept(kLongestBoxText - WithHeading("").size(), 'm');
+  EXPECT_EQ(BoxTextOf([&] { ReportFatalError(longMessage.c_str()); }), WithHeading(kept));
 }
 
 }  // namespace

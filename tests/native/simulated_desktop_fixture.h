@@ -8,7 +8,7 @@
 #include "runtime/core/platform_function.h"
 #include "runtime/core/text.h"
 #include "simulated_desktop.h"
-#include "tests/support/text_bytes.h"
+#include "tests/common/text_bytes.h"
 #include "ui/program_texts.h"
 
 // Every test starts on an empty simulated desktop with nothing bound and the event gate open,

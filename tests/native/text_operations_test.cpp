@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../fuzz/reference_text_scan.h"
 #include "simulated_desktop_fixture.h"
+#include "tests/common/reference_text_scan.h"
 #include "winquery/text_operations.h"
 #include "winquery/text_scan.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "runtime/core/text.h"
-#include "tests/support/text_bytes.h"
+#include "tests/common/text_bytes.h"
 
 namespace {
 

@@ -5,11 +5,10 @@
 
 #include <functional>
 
-#include "real_windows.h"
 #include "runtime/core/form_instance.h"
 #include "runtime/core/form_properties.h"
+#include "tests/support/user_input.h"
 #include "ui/main_form.h"
-#include "user_input.h"
 
 // What the bound handlers saw, for the tests to read.
 struct HandlerLog {

@@ -2,7 +2,7 @@
 
 #include "main_window_fixture.h"
 #include "runtime/window/message_loop.h"
-#include "real_windows.h"
+#include "tests/support/stand_in_window.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, FocusComesBackToTheBoxThatHadItAfterAnotherWindowWasActiv
   PressChord({VK_TAB});
   ASSERT_TRUE(FocusSettlesOn(编辑框3));
   {
-    TestWindow other("other window", 10, 10, 200, 100);
+    StandInWindow other("other window", 10, 10, 200, 100);
     SetForegroundWindow(other.handle());
     ASSERT_TRUE(ProcessUntil([&] { return GetForegroundWindow() == other.handle(); }));
     SetForegroundWindow(window_);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "real_windows.h"
 #include "runtime/core/platform_function.h"
 #include "runtime/core/text.h"
+#include "tests/common/text_bytes.h"
 #include "tests/support/message_pump.h"
-#include "tests/support/text_bytes.h"
+#include "tests/support/stand_in_window.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
 #include "winquery/window_geometry.h"
@@ -32,13 +32,13 @@ void ExpectSameAsGetWindowRect(HWND window) {
 }
 
 TEST_F(RealWindowManagerTest, NoWindowWithTheKeywordGivesZero) {
-  TestWindow unrelated("unrelated window", 10, 10, 200, 100);
+  StandInWindow unrelated("unrelated window", 10, 10, 200, 100);
   EXPECT_EQ(Find(), nullptr);
 }
 
 TEST_F(RealWindowManagerTest, FindsCodePage936TitleAndReadsItsBytesBack) {
   const std::string title = "abc " + kKeywordBytes + " def";
-  TestWindow target(title, 100, 120, 300, 200, /*visible=*/true);
+  StandInWindow target(title, 100, 120, 300, 200, /*visible=*/true);
   EXPECT_EQ(Find(), target.handle());
   TitleBuffer buffer;
   const TitleBytes read = ReadWindowTitle(target.handle(), buffer);
@@ -46,19 +46,19 @@ TEST_F(RealWindowManagerTest, FindsCodePage936TitleAndReadsItsBytesBack) {
 }
 
 TEST_F(RealWindowManagerTest, HiddenWindowsAreWalkedToo) {
-  TestWindow hidden(kKeywordBytes, 10, 10, 200, 100);
+  StandInWindow hidden(kKeywordBytes, 10, 10, 200, 100);
   ASSERT_FALSE(IsWindowVisible(hidden.handle()));
   EXPECT_EQ(Find(), hidden.handle());
 }
 
 TEST_F(RealWindowManagerTest, AsciiKeywordIgnoresCaseAgainstRealTitle) {
-  TestWindow target("Some HELLO Window", 10, 10, 200, 100);
+  StandInWindow target("Some HELLO Window", 10, 10, 200, 100);
   EXPECT_EQ(FindTargetWindow(T("hello"), Text()), target.handle());
 }
 
 TEST_F(RealWindowManagerTest, WindowHigherInZOrderWins) {
-  TestWindow first(kKeywordBytes + " first", 10, 10, 200, 100);
-  TestWindow second(kKeywordBytes + " second", 40, 40, 200, 100);
+  StandInWindow first(kKeywordBytes + " first", 10, 10, 200, 100);
+  StandInWindow second(kKeywordBytes + " second", 40, 40, 200, 100);
   for (HWND top : {first.handle(), second.handle(), first.handle()}) {
     SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(PumpUntil([&] { return GetWindow(GetDesktopWindow(), GW_CHILD) == top || Find() == top; },
@@ -68,7 +68,7 @@ TEST_F(RealWindowManagerTest, WindowHigherInZOrderWins) {
 }
 
 TEST_F(RealWindowManagerTest, RectangleIsTheOuterOneAsTheWindowManagerReportsIt) {
-  TestWindow target(kKeywordBytes, 150, 160, 320, 240);
+  StandInWindow target(kKeywordBytes, 150, 160, 320, 240);
   ExpectSameAsGetWindowRect(target.handle());
   const WindowRect outer = QueryWindowRect(target.handle());
   RECT client;
@@ -77,7 +77,7 @@ TEST_F(RealWindowManagerTest, RectangleIsTheOuterOneAsTheWindowManagerReportsIt)
 }
 
 TEST_F(RealWindowManagerTest, NegativeCoordinatesPassThrough) {
-  TestWindow target(kKeywordBytes, -300, -200, 250, 150);
+  StandInWindow target(kKeywordBytes, -300, -200, 250, 150);
   SetWindowPos(target.handle(), nullptr, -300, -200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   ASSERT_TRUE(PumpUntil(
       [&] {
@@ -95,7 +95,7 @@ TEST_F(RealWindowManagerTest, NegativeCoordinatesPassThrough) {
 TEST_F(RealWindowManagerTest, NullOrDestroyedHandleGivesZeros) {
   HWND destroyed;
   {
-    TestWindow gone(kKeywordBytes, 10, 10, 200, 100);
+    StandInWindow gone(kKeywordBytes, 10, 10, 200, 100);
     destroyed = gone.handle();
   }
   for (HWND window : {HWND{nullptr}, destroyed}) {

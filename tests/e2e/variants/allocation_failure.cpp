@@ -6,33 +6,28 @@
 // with the window behind it (painting it, above all) must do without memory.
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "app/inspector.h"
 #include "impossible_allocation.h"
-#include "runtime/core/fatal_error.h"
 #include "runtime/core/form_instance.h"
 #include "runtime/core/memory.h"
 #include "runtime/window/form_loader.h"
 #include "ui/main_form.h"
 
 namespace {
-bool memoryExhausted = false;
-}  // namespace
 
-// In place of the run time's own allocator.
-void* AllocateBytes(std::size_t count) {
-  void* block = memoryExhausted ? nullptr : std::malloc(count == 0 ? 1 : count);
-  if (block == nullptr) {
-    memoryExhausted = true;
-    ReportAllocationFailure(count);
-  }
+bool memoryExhausted = false;
+
+void* AllocateUntilExhausted(std::size_t count) {
+  void* block = memoryExhausted ? nullptr : kSystemAllocator.allocate(count);
+  memoryExhausted = block == nullptr;
   return block;
 }
 
-void ReleaseBytes(void* block) { std::free(block); }
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  static const Allocator untilExhausted = {AllocateUntilExhausted, kSystemAllocator.release};
+  UseAllocator(untilExhausted);
   InitialiseFormRuntime(MainFormDescription(), kInspectorEventBindings, kInspectorEventBindingCount);
   LoadMainWindow();
   ReleaseBytes(AllocateBytes(kImpossibleByteCount));

@@ -1,10 +1,10 @@
-#include "user_input.h"
+#include "tests/support/user_input.h"
 
-#include <gtest/gtest.h>
-
+#include <string>
 #include <vector>
 
 #include "tests/support/message_pump.h"
+#include "tests/support/support_failure.h"
 
 namespace {
 
@@ -25,7 +25,12 @@ INPUT MouseButton(DWORD flags) {
 
 void Send(std::vector<INPUT> inputs) {
   const auto count = static_cast<UINT>(inputs.size());
-  EXPECT_EQ(SendInput(count, inputs.data(), sizeof(INPUT)), count) << "error " << GetLastError();
+  const UINT sent = SendInput(count, inputs.data(), sizeof(INPUT));
+  const DWORD error = GetLastError();
+  if (sent != count) {
+    ReportSupportFailure("the system took " + std::to_string(sent) + " of " + std::to_string(count) +
+                         " inputs: error " + std::to_string(error));
+  }
 }
 
 }  // namespace

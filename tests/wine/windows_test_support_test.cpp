@@ -1,14 +1,16 @@
-// The shared waits and the painted check decide many other tests' verdicts, so their own
-// promises are checked here: a wait ends on its condition or its deadline, keeps this thread's
-// windows answering meanwhile, and a window counts as painted only once it is.
+// The shared waits, the painted check and the stand-in windows decide many other tests'
+// verdicts, so their own promises are checked here: a wait ends on its condition or its
+// deadline, keeps this thread's windows answering meanwhile, a window counts as painted only
+// once it is, and a stand-in that cannot be made fails the test that asked for it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "real_windows.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
+#include "tests/support/stand_in_window.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ TEST(PumpUntilTest, EndsAsSoonAsTheConditionHolds) {
 }
 
 TEST(PumpUntilTest, ThisThreadsWindowsAnswerAnotherThreadMeanwhile) {
-  TestWindow window("answers while its thread waits", 10, 10, 200, 100);
+  StandInWindow window("answers while its thread waits", 10, 10, 200, 100);
   std::atomic<bool> answered{false};
   std::thread other([&] {
     DWORD_PTR ignored = 0;
@@ -47,10 +49,10 @@ TEST(PumpMessagesTest, LastsTheWholeTime) {
 }
 
 TEST(IsPaintedTest, OnlyAShownWindowWithNothingLeftToPaint) {
-  TestWindow hidden("hidden", 10, 10, 200, 100);
+  StandInWindow hidden("hidden", 10, 10, 200, 100);
   EXPECT_FALSE(IsPainted(hidden.handle()));
 
-  TestWindow shown("shown", 40, 40, 200, 100, /*visible=*/true);
+  StandInWindow shown("shown", 40, 40, 200, 100, /*visible=*/true);
   ASSERT_TRUE(IsPainted(shown.handle()));
   InvalidateRect(shown.handle(), nullptr, TRUE);
   EXPECT_FALSE(IsPainted(shown.handle())) << "a region waits to be painted";
@@ -58,7 +60,7 @@ TEST(IsPaintedTest, OnlyAShownWindowWithNothingLeftToPaint) {
 }
 
 TEST(IsPaintedTest, AChildWaitingToBePaintedCounts) {
-  TestWindow parent("parent", 10, 10, 300, 200, /*visible=*/true);
+  StandInWindow parent("parent", 10, 10, 300, 200, /*visible=*/true);
   const HWND child = CreateWindowExA(0, "STATIC", "child", WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, parent.handle(),
                                      nullptr, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(child, nullptr);
@@ -66,6 +68,31 @@ TEST(IsPaintedTest, AChildWaitingToBePaintedCounts) {
   InvalidateRect(child, nullptr, TRUE);
   EXPECT_FALSE(IsPainted(parent.handle()));
   EXPECT_TRUE(PumpUntil([&] { return IsPainted(parent.handle()); }, std::chrono::seconds(5)));
+}
+
+// The window manager refuses every window this thread asks for while it is in place.
+class RefusedWindows {
+ public:
+  RefusedWindows() : hook_(SetWindowsHookExA(WH_CBT, Refuse, nullptr, GetCurrentThreadId())) {}
+  ~RefusedWindows() { UnhookWindowsHookEx(hook_); }
+  RefusedWindows(const RefusedWindows&) = delete;
+  RefusedWindows& operator=(const RefusedWindows&) = delete;
+
+  bool InPlace() const { return hook_ != nullptr; }
+
+ private:
+  static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+    return code == HCBT_CREATEWND ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  HHOOK hook_;
+};
+
+TEST(StandInWindowTest, OneThatCannotBeMadeFailsTheTestAndNamesIt) {
+  const RefusedWindows refused;
+  ASSERT_TRUE(refused.InPlace());
+  EXPECT_NONFATAL_FAILURE(StandInWindow("refused stand-in", 10, 10, 200, 100),
+                          "cannot create the window \"refused stand-in\"");
 }
 
 }  // namespace
