@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "bench/stopwatch.h"
 #include "process_handles.h"
-#include "stopwatch.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
