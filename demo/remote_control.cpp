@@ -6,11 +6,14 @@
 //   remote_control.exe move-demo X Y            moves the demonstration window to X,Y
 //   remote_control.exe close-inspector          asks the inspector to close (WM_CLOSE)
 //   remote_control.exe close-demo               asks the demonstration window to close
+//   remote_control.exe window-rect              prints the inspector's outer window rectangle
+//                                               as WIDTHxHEIGHT+LEFT+TOP, a crop for ImageMagick
 //
 // Exit code 0 on success; 1 when the window is not there (or not ready in time); 2 on a
 // command line it does not know.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,6 +69,13 @@ int Move(HWND window, int left, int top) {
   return 0;
 }
 
+int PrintWindowRect(HWND window) {
+  RECT rect;
+  if (window == nullptr || !GetWindowRect(window, &rect)) return 1;
+  std::printf("%ldx%ld+%ld+%ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left, rect.top);
+  return 0;
+}
+
 bool Is(const char* argument, const char* command) { return std::strcmp(argument, command) == 0; }
 
 }  // namespace
@@ -75,5 +85,6 @@ int main(int argc, char** argv) {
   if (argc == 4 && Is(argv[1], "move-demo")) return Move(DemoWindow(), std::atoi(argv[2]), std::atoi(argv[3]));
   if (argc == 2 && Is(argv[1], "close-inspector")) return Close(InspectorWindow());
   if (argc == 2 && Is(argv[1], "close-demo")) return Close(DemoWindow());
+  if (argc == 2 && Is(argv[1], "window-rect")) return PrintWindowRect(InspectorWindow());
   return 2;
 }

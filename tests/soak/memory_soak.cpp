@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "process_handles.h"
-#include "stopwatch.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
