@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "scheduler_cpu_time.h"
 #include "side_by_side.h"
@@ -22,34 +23,31 @@
 namespace {
 
 constexpr int kOtherWindows = 100;
-// Ten ticks of both programs' 300-ms timers: every round holds the same number of ticks of
-// each, whatever their phase.
+// Ten ticks of both programs' 300-ms timers: every round holds as many ticks of each, whatever
+// their phase.
 constexpr int kRoundSeconds = 3;
-constexpr double kMiB = 1024.0 * 1024.0;
 
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "idle: %s\n", why.c_str());
   std::exit(1);
 }
 
-// One program of the pair, running and past its first refresh, with the scheduler's clock of
-// its main thread, on which it does all its work.
+// One program of the pair, measured on its main thread, where it does all its work.
 class Running {
  public:
   explicit Running(const char* path) : path_(path), launched_(path) {}
 
+  // Its first refresh writes zeros: none of the other windows is the watched one.
   void WaitUntilRefreshing() {
     window_ = launched_.WaitForVisibleWindow(std::chrono::seconds(30));
-    if (window_ == nullptr) Fail(path_ + " showed no window");
-    // The first refresh writes zeros: none of the other windows is the watched one.
-    if (!PumpUntil([this] { return SomeEditBoxShows(window_, "0"); }, std::chrono::seconds(10))) {
-      Fail(path_ + " did not refresh");
+    if (window_ == nullptr || !PumpUntil([this] { return SomeEditBoxShows(window_, "0"); }, std::chrono::seconds(10))) {
+      Fail(path_ + " showed no refreshing window");
     }
     cpu_ = SchedulerCpuTime::Find(path_);
     if (!cpu_) {
       Fail("Linux's scheduler does not show the CPU time of " + path_ +
-           " (its /proc/PID/schedstat through Wine's Z: drive); Windows' own thread times move in 10-ms steps, "
-           "too coarse for a refresh");
+           " (/proc/PID/schedstat through Wine's Z: drive); Windows' own thread times move in 10-ms steps, too "
+           "coarse for a refresh");
     }
   }
 
@@ -59,11 +57,12 @@ class Running {
     return milliseconds;
   }
 
-  PROCESS_MEMORY_COUNTERS Memory() const {
+  // Commit charge and working set in MiB.
+  std::pair<double, double> Memory() const {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(launched_.Process(), &counters, sizeof counters);
-    return counters;
+    return {counters.PagefileUsage / 1048576.0, counters.WorkingSetSize / 1048576.0};
   }
 
   void Close() {
@@ -96,10 +95,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: idle_cost PROGRAM FLOOR_PROGRAM [SECONDS]\n");
     return 2;
   }
-  const int seconds = argc > 3 ? std::atoi(argv[3]) : 60;
-  const int rounds = std::max(1, seconds / kRoundSeconds);
+  const int rounds = std::max(1, (argc > 3 ? std::atoi(argv[3]) : 60) / kRoundSeconds);
   const WindowCrowd others(kOtherWindows);
-
   SideBySide cpuShare;
   SideBySide commitCharge;
   SideBySide workingSet;
@@ -118,12 +115,12 @@ int main(int argc, char** argv) {
     PumpMessages(std::chrono::seconds(kRoundSeconds));
     cpuShare.program.push_back(100.0 * (program->CpuMilliseconds() - programBefore) / wall.Milliseconds());
     cpuShare.floor.push_back(100.0 * (floor->CpuMilliseconds() - floorBefore) / wall.Milliseconds());
-    const PROCESS_MEMORY_COUNTERS programMemory = program->Memory();
-    const PROCESS_MEMORY_COUNTERS floorMemory = floor->Memory();
-    commitCharge.program.push_back(programMemory.PagefileUsage / kMiB);
-    commitCharge.floor.push_back(floorMemory.PagefileUsage / kMiB);
-    workingSet.program.push_back(programMemory.WorkingSetSize / kMiB);
-    workingSet.floor.push_back(floorMemory.WorkingSetSize / kMiB);
+    const auto [programCommit, programWorkingSet] = program->Memory();
+    const auto [floorCommit, floorWorkingSet] = floor->Memory();
+    commitCharge.program.push_back(programCommit);
+    commitCharge.floor.push_back(floorCommit);
+    workingSet.program.push_back(programWorkingSet);
+    workingSet.floor.push_back(floorWorkingSet);
     program->Close();
     floor->Close();
     DestroyWindow(usersWindow);

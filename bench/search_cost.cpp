@@ -18,9 +18,6 @@
 
 namespace {
 
-// Long enough to swamp the clock's own cost.
-constexpr double kBatchMicroseconds = 50'000.0;
-
 volatile LONG sink;  // keeps the measured results alive
 
 // The refresh's own path: search, then measure whatever was found.
@@ -35,17 +32,11 @@ void CompareSideBySide(const std::string& what, int rounds, HWND expected) {
     std::fprintf(stderr, "%s: the search did not end where expected\n", what.c_str());
     std::exit(1);
   }
-  const int calls = CallsLasting(kBatchMicroseconds, SearchAndMeasure);
-  const SideBySide samples =
+  const int calls = CallsLasting(50'000.0, SearchAndMeasure);
+  PrintRow(
+      what, "us",
       MeasureSideBySide(rounds, {[&] { return MicrosecondsPerCall(calls, SearchAndMeasure); },
-                                 [&] { return MicrosecondsPerCall(calls, [&] { WalkAsAnySearchMust(expected); }); }});
-  PrintRow(what, "us", samples);
-}
-
-int CountTopLevelWindows() {
-  int count = 0;
-  for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr;) ++count;
-  return count;
+                                 [&] { return MicrosecondsPerCall(calls, [&] { WalkAsAnySearchMust(expected); }); }}));
 }
 
 }  // namespace
@@ -56,26 +47,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kCodePage936Advice);
     return 1;
   }
-  const std::string watchedTitle = std::string("Watched ") + kWatchedTitleKeyword;
-  // The bottom window of the order is ours throughout; new windows go on top of it.
-  const HWND bottom = CreatePlainWindow("Watched", 10, 10, 300, 200);
-  SetWindowPos(bottom, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // The watched window stays at the bottom of the order; new windows go on top of it.
+  const HWND watched = CreatePlainWindow("Watched", 10, 10, 300, 200);
+  SetWindowPos(watched, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   std::deque<WindowCrowd> crowds;
   int made = 1;
-  for (int count : {10, 100, 1000}) {
-    crowds.emplace_back(count - made);
-    made = count;
-    if (GetWindow(bottom, GW_HWNDNEXT) != nullptr) {
+  for (int windows : {10, 100, 1000}) {
+    crowds.emplace_back(windows - made);
+    made = windows;
+    if (GetWindow(watched, GW_HWNDNEXT) != nullptr) {
       std::fprintf(stderr, "the watched window is not at the bottom of the order\n");
       return 1;
     }
-    const std::string windows =
-        std::to_string(count) + " windows (" + std::to_string(CountTopLevelWindows()) + " walked), target ";
-    SetWindowTextA(bottom, watchedTitle.c_str());
-    CompareSideBySide("search: " + windows + "last", rounds, bottom);
-    SetWindowTextA(bottom, "Watched");
-    CompareSideBySide("search: " + windows + "absent", rounds, nullptr);
+    int walked = 0;
+    for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, nullptr, nullptr)) != nullptr;) ++walked;
+    const std::string what =
+        "search: " + std::to_string(windows) + " windows (" + std::to_string(walked) + " walked), target ";
+    SetWindowTextA(watched, (std::string("Watched ") + kWatchedTitleKeyword).c_str());
+    CompareSideBySide(what + "last", rounds, watched);
+    SetWindowTextA(watched, "Watched");
+    CompareSideBySide(what + "absent", rounds, nullptr);
   }
-  DestroyWindow(bottom);
   return 0;
 }

@@ -9,13 +9,16 @@
 
 namespace {
 
-// Each build's compiler makes its own code of the same sources, so every row names its build.
+// Each build's compiler makes its own code of the same sources.
 constexpr const char* kBuild =
 #ifdef _WIN32
     sizeof(void*) == 4 ? "32-bit" : "64-bit";
 #else
     "native";
 #endif
+
+constexpr int kColumns = 7;
+constexpr int kWidths[kColumns] = {6, 52, 12, 12, 6, 9, 6};
 
 void* volatile stackShift;  // keeps the shift from being left out
 
@@ -30,32 +33,18 @@ void MeasureRound(int round, const std::vector<Sides>& measurements, std::vector
   }
 }
 
-constexpr int kColumns = 7;
-constexpr int kWidths[kColumns] = {6, 52, 12, 12, 6, 9, 6};
-
-// The first two columns are words, the others figures.
-void PrintCells(const std::string (&cells)[kColumns]) {
+// Words to the left, figures to the right.
+void PrintCells(const std::vector<std::string>& cells) {
   for (int column = 0; column < kColumns; ++column) {
     std::printf(column < 2 ? "| %-*s " : "| %*s ", kWidths[column], cells[column].c_str());
   }
   std::printf("|\n");
 }
 
-std::string Format(const char* format, double value, const char* unit = "") {
-  char cell[32];
-  std::snprintf(cell, sizeof cell, format, value, unit);
-  return cell;
-}
-
-void PrintHeaderOnce() {
-  static bool printed = false;
-  if (printed) return;
-  printed = true;
-  PrintCells({"build", "measurement (medians; floor = the bare minimum)", "inspector", "floor", "ratio", "mid half",
-              "rounds"});
-  std::string rules[kColumns];
-  for (int column = 0; column < kColumns; ++column) rules[column] = std::string(kWidths[column], '-');
-  PrintCells(rules);
+std::string Figure(const char* format, double value, const char* unit = "") {
+  char figure[32];
+  std::snprintf(figure, sizeof figure, format, value, unit);
+  return figure;
 }
 
 }  // namespace
@@ -79,14 +68,20 @@ double Quantile(std::vector<double> samples, double share) {
 }
 
 void PrintRow(const std::string& what, const char* unit, const SideBySide& samples) {
-  std::vector<double> ratios;
-  for (std::size_t round = 0; round < samples.program.size(); ++round) {
-    ratios.push_back(samples.program[round] / samples.floor[round]);
+  static bool headerPrinted = false;
+  if (!headerPrinted) {
+    PrintCells({"build", "measurement (medians; floor = the bare minimum)", "inspector", "floor", "ratio", "mid half",
+                "rounds"});
+    std::vector<std::string> rules;
+    for (int width : kWidths) rules.emplace_back(width, '-');
+    PrintCells(rules);
+    headerPrinted = true;
   }
-  PrintHeaderOnce();
-  PrintCells({kBuild, what, Format("%9.5g %-2s", Quantile(samples.program, 0.5), unit),
-              Format("%9.5g %-2s", Quantile(samples.floor, 0.5), unit), Format("%5.2fx", Quantile(ratios, 0.5)),
-              Format("%4.2f", Quantile(ratios, 0.25)) + Format("-%4.2f", Quantile(ratios, 0.75)),
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);
+  PrintCells({kBuild, what, Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit),
+              Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit), Figure("%5.2fx", Quantile(ratios, 0.5)),
+              Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75)),
               std::to_string(ratios.size())});
   std::fflush(stdout);
 }

@@ -1,12 +1,11 @@
 // The search's own work on the titles it reads, apart from the window manager: FindTargetWindow
-// itself, its window-manager functions bound to a stand-in that keeps the titles in memory and
-// copies one out when asked; against a walk of the same stand-in that copies each title out and
-// looks for the keyword with the C++ library's search. The keyword is in no title, so every
-// title is read to its end. Built natively and for Windows, so that each build's compiler is
-// measured on the product's own sources.
+// itself, its window-manager functions bound to a stand-in that copies a title out of memory
+// when asked; against a walk of that stand-in that copies each title out and looks for the
+// keyword with the C++ library's search. The keyword is in no title, so both read every title
+// to its end. Built natively and for Windows: each build's compiler makes its own code of the
+// search.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "runtime/core/platform_function.h"
@@ -32,7 +30,7 @@ constexpr int kRounds = 20001;
 // full speed when neither side took more than this above its fastest twentieth of rounds.
 constexpr double kFullSpeedSlack = 1.05;
 
-// The stand-in desktop from the top; a window's handle is its place, counted from 1.
+// The stand-in desktop's titles from the top; a window's handle is its place, counted from 1.
 const std::vector<std::string>* desktop = nullptr;
 
 const std::string& TitleOf(HWND window) { return (*desktop)[reinterpret_cast<std::uintptr_t>(window) - 1]; }
@@ -47,96 +45,77 @@ int WINAPI StandInGetWindowTextLengthA(HWND window) { return static_cast<int>(Ti
 // As the window manager does: the title cut to the capacity, then a NUL.
 int WINAPI StandInGetWindowTextA(HWND window, LPSTR buffer, int capacity) {
   const std::string& title = TitleOf(window);
-  const std::size_t length = title.size() < static_cast<std::size_t>(capacity) ? title.size() : capacity - 1;
+  const std::size_t length = std::min(title.size(), static_cast<std::size_t>(capacity) - 1);
   std::memcpy(buffer, title.data(), length);
   buffer[length] = '\0';
   return static_cast<int>(length);
 }
 
-template <typename Function>
-FARPROC Export(Function function) {
-  return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(function));
-}
+// The floor calls the stand-in as the search does, through addresses it cannot see into.
+auto findWindowEx = StandInFindWindowExA;
+auto getWindowTextLength = StandInGetWindowTextLengthA;
+auto getWindowText = StandInGetWindowTextA;
 
 FARPROC LookUpStandIn(HMODULE, const char* name) {
-  if (std::strcmp(name, "FindWindowExA") == 0) return Export(&StandInFindWindowExA);
-  if (std::strcmp(name, "GetWindowTextLengthA") == 0) return Export(&StandInGetWindowTextLengthA);
-  if (std::strcmp(name, "GetWindowTextA") == 0) return Export(&StandInGetWindowTextA);
-  return nullptr;
+  const auto exported = [](auto function) { return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(function)); };
+  if (std::strcmp(name, "FindWindowExA") == 0) return exported(findWindowEx);
+  if (std::strcmp(name, "GetWindowTextLengthA") == 0) return exported(getWindowTextLength);
+  return std::strcmp(name, "GetWindowTextA") == 0 ? exported(getWindowText) : nullptr;
 }
 
 const LibraryLoader kStandInLoader = {[](const char*) { return reinterpret_cast<HMODULE>(&desktop); }, LookUpStandIn,
                                       [](HMODULE) {}};
 
-// The floor calls the stand-in as the search does, through addresses it cannot see into.
-decltype(&StandInFindWindowExA) findWindowEx = StandInFindWindowExA;
-decltype(&StandInGetWindowTextLengthA) getWindowTextLength = StandInGetWindowTextLengthA;
-decltype(&StandInGetWindowTextA) getWindowText = StandInGetWindowTextA;
-
 // Every title copied whole into one buffer, as any search must have it, and searched there.
 HWND CopyAndFind(std::vector<char>& buffer) {
-  const std::string_view keyword = kWatchedTitleKeyword;
   HWND window = nullptr;
   while ((window = findWindowEx(nullptr, window, nullptr, nullptr)) != nullptr) {
     const int length = getWindowText(window, buffer.data(), getWindowTextLength(window) + 1);
-    if (std::string_view(buffer.data(), length).find(keyword) != std::string_view::npos) break;
+    if (std::string_view(buffer.data(), length).find(kWatchedTitleKeyword) != std::string_view::npos) break;
   }
   return window;
 }
 
-// 100 windows' titles: "Window 0 - ", the part given, " Editor".
-std::vector<std::string> UsualTitles(const std::string& part) {
+// 100 windows' titles, "Window 0 - ", the part given, then " Editor" until each is at least
+// `length` bytes long, where it is cut.
+std::vector<std::string> Titles(const std::string& part, std::size_t length = 0) {
   std::vector<std::string> titles;
-  for (int i = 0; i < 100; ++i) titles.push_back("Window " + std::to_string(i) + " - " + part + " Editor");
-  return titles;
-}
-
-// The titles, " Editor" added again and again until each is `length` bytes long.
-std::vector<std::string> Lengthened(std::vector<std::string> titles, std::size_t length) {
-  for (std::string& title : titles) {
+  for (int i = 0; i < 100; ++i) {
+    std::string title = "Window " + std::to_string(i) + " - " + part + " Editor";
     while (title.size() < length) title += " Editor";
-    title.resize(length);
+    titles.push_back(length > 0 ? title.substr(0, length) : title);
   }
   return titles;
 }
 
-// One row: a desktop of titles and both sides' work on all of them.
-class TitleWork {
- public:
-  TitleWork(std::string what, std::vector<std::string> titles) : what_(std::move(what)), titles_(std::move(titles)) {
-    std::size_t longest = 0;
-    for (const std::string& title : titles_) longest = std::max(longest, title.size());
-    buffer_.resize(longest + 1);
-    desktop = &titles_;
-    if (Search() != nullptr || CopyAndFind(buffer_) != nullptr) {
-      std::fprintf(stderr, "%s: a title holds the keyword\n", what_.c_str());
+// One row: a desktop and both sides' work on all its titles.
+struct Row {
+  Row(const char* what, std::vector<std::string> titles) : what(what), titles(std::move(titles)) {
+    for (const std::string& title : this->titles) buffer.resize(std::max(buffer.size(), title.size() + 1));
+    desktop = &this->titles;
+    if (Search() != nullptr || CopyAndFind(buffer) != nullptr) {
+      std::fprintf(stderr, "%s: a title holds the keyword\n", what);
       std::exit(1);
     }
-    calls_ = CallsLasting(kBatchMicroseconds, [this] { Search(); });
+    calls = CallsLasting(kBatchMicroseconds, [this] { Search(); });
+  }
+  HWND Search() const { return FindTargetWindow(keyword, Text()); }
+
+  // Each side in nanoseconds per title.
+  Sides Measured() {
+    const auto onThisDesktop = [this](auto work) {
+      desktop = &titles;
+      return 1000.0 * MicrosecondsPerCall(calls, work) / titles.size();
+    };
+    return {[=] { return onThisDesktop([this] { Search(); }); },
+            [=] { return onThisDesktop([this] { CopyAndFind(buffer); }); }};
   }
 
-  const std::string& What() const { return what_; }
-
-  Sides InNanosecondsPerTitle() {
-    const double perTitle = 1000.0 / titles_.size();
-    return {[this, perTitle] {
-              desktop = &titles_;
-              return perTitle * MicrosecondsPerCall(calls_, [this] { Search(); });
-            },
-            [this, perTitle] {
-              desktop = &titles_;
-              return perTitle * MicrosecondsPerCall(calls_, [this] { CopyAndFind(buffer_); });
-            }};
-  }
-
- private:
-  HWND Search() const { return FindTargetWindow(keyword_, Text()); }
-
-  std::string what_;
-  std::vector<std::string> titles_;
-  std::vector<char> buffer_;
-  Text keyword_ = Text::FromCString(kWatchedTitleKeyword);
-  int calls_ = 1;
+  const char* what;
+  std::vector<std::string> titles;
+  std::vector<char> buffer;
+  Text keyword = Text::FromCString(kWatchedTitleKeyword);
+  int calls = 1;
 };
 
 SideBySide AtFullSpeed(const SideBySide& all) {
@@ -158,18 +137,18 @@ int main() {
   // 文档 lacks the keyword's first byte, 翠湖 has it.
   const std::string without = "\xCE\xC4\xB5\xB5";
   const std::string with = "\xB4\xE4\xBA\xFE";
-  std::deque<TitleWork> rows;
-  rows.emplace_back("title work: 100 usual titles, ruled out", UsualTitles(without));
-  rows.emplace_back("title work: 100 usual titles, lowered and searched", UsualTitles(with));
-  // The longest titles that are read into the search's reused buffer.
-  rows.emplace_back("title work: 100 x 255 B, lowered and searched", Lengthened(UsualTitles(with), 255));
+  std::deque<Row> rows;
+  rows.emplace_back("title work: 100 usual titles, ruled out", Titles(without));
+  rows.emplace_back("title work: 100 usual titles, lowered and searched", Titles(with));
+  // The longest titles that the search reads into its reused buffer.
+  rows.emplace_back("title work: 100 x 255 B, lowered and searched", Titles(with, 255));
   std::vector<Sides> measurements;
-  for (TitleWork& row : rows) measurements.push_back(row.InNanosecondsPerTitle());
+  for (Row& row : rows) measurements.push_back(row.Measured());
   const std::vector<SideBySide> samples = MeasureSideBySide(kRounds, measurements);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SideBySide kept = AtFullSpeed(samples[i]);
-    PrintRow(rows[i].What(), "ns", kept);
-    std::fprintf(stderr, "%s: %zu of %d rounds at full speed\n", rows[i].What().c_str(), kept.program.size(), kRounds);
+    PrintRow(rows[i].what, "ns", kept);
+    std::fprintf(stderr, "%s: %zu of %d rounds at full speed\n", rows[i].what, kept.program.size(), kRounds);
   }
   return 0;
 }
