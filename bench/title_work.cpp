@@ -25,9 +25,9 @@ namespace {
 // Short enough that both sides of a round see the same speed of this machine.
 constexpr double kBatchMicroseconds = 50.0;
 constexpr int kRounds = 20001;
-// This machine has spells, from a tenth of a second to minutes, in which the search's loops run
-// up to twice as slowly and the floor's library code much less so. A round counts as one at
-// full speed when neither side took more than this above its fastest twentieth of rounds.
+// This machine has spells in which the search's loops slow down far more than the floor's
+// library code. A round counts as one at full speed when neither side took more than this
+// above its fastest twentieth of rounds.
 constexpr double kFullSpeedSlack = 1.05;
 
 // The stand-in desktop's titles from the top; a window's handle is its place, counted from 1.
