@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "scheduler_cpu_time.h"
 #include "side_by_side.h"
@@ -26,6 +25,7 @@ constexpr int kOtherWindows = 100;
 // Ten ticks of both programs' 300-ms timers: every round holds as many ticks of each, whatever
 // their phase.
 constexpr int kRoundSeconds = 3;
+constexpr double kMiB = 1024.0 * 1024.0;
 
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "idle: %s\n", why.c_str());
@@ -57,12 +57,11 @@ class Running {
     return milliseconds;
   }
 
-  // Commit charge and working set in MiB.
-  std::pair<double, double> Memory() const {
+  PROCESS_MEMORY_COUNTERS Memory() const {
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(launched_.Process(), &counters, sizeof counters);
-    return {counters.PagefileUsage / 1048576.0, counters.WorkingSetSize / 1048576.0};
+    return counters;
   }
 
   void Close() {
@@ -115,12 +114,12 @@ int main(int argc, char** argv) {
     PumpMessages(std::chrono::seconds(kRoundSeconds));
     cpuShare.program.push_back(100.0 * (program->CpuMilliseconds() - programBefore) / wall.Milliseconds());
     cpuShare.floor.push_back(100.0 * (floor->CpuMilliseconds() - floorBefore) / wall.Milliseconds());
-    const auto [programCommit, programWorkingSet] = program->Memory();
-    const auto [floorCommit, floorWorkingSet] = floor->Memory();
-    commitCharge.program.push_back(programCommit);
-    commitCharge.floor.push_back(floorCommit);
-    workingSet.program.push_back(programWorkingSet);
-    workingSet.floor.push_back(floorWorkingSet);
+    const PROCESS_MEMORY_COUNTERS programMemory = program->Memory();
+    const PROCESS_MEMORY_COUNTERS floorMemory = floor->Memory();
+    commitCharge.program.push_back(programMemory.PagefileUsage / kMiB);
+    commitCharge.floor.push_back(floorMemory.PagefileUsage / kMiB);
+    workingSet.program.push_back(programMemory.WorkingSetSize / kMiB);
+    workingSet.floor.push_back(floorMemory.WorkingSetSize / kMiB);
     program->Close();
     floor->Close();
     DestroyWindow(usersWindow);

@@ -1,14 +1,14 @@
-// The floor for the inspector as a whole: the window of the inspector's form description, the
-// data the inspector builds its window from, written directly on CreateWindowExA with nothing
-// else, in a program built with the same options and resources (icon group and common-controls
-// manifest). Its edit boxes and labels are made in the run time's order and styles, and the
-// focus goes to the first box on activation. Every refresh period it makes only the bare walk
-// and the box writes.
+// The floors of start-up and of the idle cost: the window of the inspector's form description,
+// the data the inspector builds its window from, written directly on CreateWindowExA with
+// nothing else, in a program built with the same options and resources (icon group and
+// common-controls manifest). Built twice. As same_window_floor, with the form's edit boxes and
+// labels, made in the run time's order and styles, the focus going to the first box on
+// activation, and every refresh period the bare walk and the box writes. As empty_window_floor
+// (WITH_COMPONENTS 0), the frame alone: the least that a program showing that window does.
 #include <windows.h>
 
 #include "app/inspector.h"
 #include "bare_walk.h"
-#include "plain_message_loop.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -43,7 +43,7 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS:  // as in the inspector, the first box takes the focus and blinks its caret
-      SetFocus(boxes[0]);
+      if (boxCount > 0) SetFocus(boxes[0]);
       return 0;
     case WM_TIMER:
       WalkAsAnySearchMust(nullptr);  // as when no window matches
@@ -77,22 +77,11 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* className, DWORD style,
                          place.width, place.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  const FormDescription& form = MainFormDescription();
-  const WindowDescription& frame = form.window;
-  RegisterWindowClass(instance, kFrameClass, FrameProcedure, frame.iconResource,
-                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
-  RegisterWindowClass(instance, kLabelClass, LabelProcedure, nullptr, nullptr);
-  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (frame.minimizeBox ? WS_MINIMIZEBOX : 0);
-  const HWND window =
-      CreateWindowExA(0, kFrameClass, frame.caption, style, (GetSystemMetrics(SM_CXSCREEN) - frame.width) / 2,
-                      (GetSystemMetrics(SM_CYSCREEN) - frame.height) / 2, frame.width, frame.height, nullptr, nullptr,
-                      instance, nullptr);
+// In the reverse of the form's order, as the run time makes them: the first box made is the
+// first of the Tab cycle.
+void CreateComponents(HWND window, const FormDescription& form) {
+  RegisterWindowClass(GetModuleHandleA(nullptr), kLabelClass, LabelProcedure, nullptr, nullptr);
   const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
-  // In the reverse of the form's order, as the run time makes them: the first box made is the
-  // first of the Tab cycle.
   for (int index = form.componentCount - 1; index >= 0; --index) {
     const ComponentDescription& component = form.components[index];
     if (component.kind == ComponentKind::Label) CreateChild(window, 0, kLabelClass, 0, component);
@@ -101,6 +90,26 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SendMessageA(boxes[boxCount++], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   }
   SetTimer(window, kRefreshTimer, kRefreshPeriodMilliseconds, nullptr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  const FormDescription& form = MainFormDescription();
+  const WindowDescription& frame = form.window;
+  RegisterWindowClass(instance, kFrameClass, FrameProcedure, frame.iconResource,
+                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (frame.minimizeBox ? WS_MINIMIZEBOX : 0);
+  const HWND window =
+      CreateWindowExA(0, kFrameClass, frame.caption, style, (GetSystemMetrics(SM_CXSCREEN) - frame.width) / 2,
+                      (GetSystemMetrics(SM_CYSCREEN) - frame.height) / 2, frame.width, frame.height, nullptr, nullptr,
+                      instance, nullptr);
+  if (WITH_COMPONENTS) CreateComponents(window, form);
   ShowWindow(window, SW_SHOWNORMAL);
-  return RunPlainMessageLoop();
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
 }

@@ -17,8 +17,7 @@ constexpr const char* kBuild =
     "native";
 #endif
 
-constexpr int kColumns = 7;
-constexpr int kWidths[kColumns] = {6, 52, 12, 12, 6, 9, 6};
+constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %6s |\n";
 
 void* volatile stackShift;  // keeps the shift from being left out
 
@@ -31,14 +30,6 @@ void MeasureRound(int round, const std::vector<Sides>& measurements, std::vector
     samples[i].floor.push_back(measurements[i].floor());
     if (round % 2 != 0) samples[i].program.push_back(measurements[i].program());
   }
-}
-
-// Words to the left, figures to the right.
-void PrintCells(const std::vector<std::string>& cells) {
-  for (int column = 0; column < kColumns; ++column) {
-    std::printf(column < 2 ? "| %-*s " : "| %*s ", kWidths[column], cells[column].c_str());
-  }
-  std::printf("|\n");
 }
 
 std::string Figure(const char* format, double value, const char* unit = "") {
@@ -70,18 +61,20 @@ double Quantile(std::vector<double> samples, double share) {
 void PrintRow(const std::string& what, const char* unit, const SideBySide& samples) {
   static bool headerPrinted = false;
   if (!headerPrinted) {
-    PrintCells({"build", "measurement (medians; floor = the bare minimum)", "inspector", "floor", "ratio", "mid half",
-                "rounds"});
-    std::vector<std::string> rules;
-    for (int width : kWidths) rules.emplace_back(width, '-');
-    PrintCells(rules);
+    char header[256];
+    std::snprintf(header, sizeof header, kRow, "build", "measurement (medians; floor = the bare minimum)", "inspector",
+                  "floor", "ratio", "mid half", "rounds");
+    std::string rule = header;
+    for (char& c : rule) c = c == '|' || c == '\n' ? c : '-';
+    std::printf("%s%s", header, rule.c_str());
     headerPrinted = true;
   }
   std::vector<double> ratios;
   for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);
-  PrintCells({kBuild, what, Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit),
-              Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit), Figure("%5.2fx", Quantile(ratios, 0.5)),
-              Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75)),
-              std::to_string(ratios.size())});
+  std::printf(kRow, kBuild, what.c_str(), Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit).c_str(),
+              Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit).c_str(),
+              Figure("%5.2fx", Quantile(ratios, 0.5)).c_str(),
+              (Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75))).c_str(),
+              std::to_string(ratios.size()).c_str());
   std::fflush(stdout);
 }

@@ -7,9 +7,6 @@
 
 #include "stopwatch.h"
 
-// What every benchmark shares: rounds that measure the inspector and its floor side by side,
-// and the table's rows.
-
 // Enough rounds that two consecutive runs agree on every ratio.
 constexpr int kDefaultRounds = 201;
 
@@ -26,9 +23,9 @@ struct Sides {
 };
 
 // Each round measures both sides of every measurement, which side first alternating, so that
-// a change of the machine's speed between rounds hits both alike, and the measurements one
-// after the other, so that it hits them all alike. Each round runs deeper in the stack, by
-// another multiple of 16 bytes within a page: where the stack lies moves both sides' times.
+// a change of the machine's speed between rounds hits both alike, and the measurements in turn,
+// so that it hits them all alike. Each round runs deeper in the stack, by another multiple of
+// 16 bytes within a page: where the stack lies moves both sides' times.
 std::vector<SideBySide> MeasureSideBySide(int rounds, const std::vector<Sides>& measurements);
 SideBySide MeasureSideBySide(int rounds, const Sides& sides);
 
@@ -36,8 +33,7 @@ SideBySide MeasureSideBySide(int rounds, const Sides& sides);
 double Quantile(std::vector<double> samples, double share);
 
 // A row of the table, after its header if it is a program's first: both sides' medians, the
-// median of the rounds' own ratios, the middle half of those ratios (lower to upper quartile)
-// and the number of rounds.
+// median of the rounds' own ratios, their middle half (lower to upper quartile), the rounds.
 void PrintRow(const std::string& what, const char* unit, const SideBySide& samples);
 
 template <typename Work>

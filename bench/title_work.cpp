@@ -66,18 +66,19 @@ FARPROC LookUpStandIn(HMODULE, const char* name) {
 const LibraryLoader kStandInLoader = {[](const char*) { return reinterpret_cast<HMODULE>(&desktop); }, LookUpStandIn,
                                       [](HMODULE) {}};
 
-// Every title copied whole into one buffer, as any search must have it, and searched there.
-HWND CopyAndFind(std::vector<char>& buffer) {
+// Every title copied into a buffer on the stack, as the bare walk reads it, and searched there.
+HWND CopyAndFind() {
+  char title[256];
   HWND window = nullptr;
   while ((window = findWindowEx(nullptr, window, nullptr, nullptr)) != nullptr) {
-    const int length = getWindowText(window, buffer.data(), getWindowTextLength(window) + 1);
-    if (std::string_view(buffer.data(), length).find(kWatchedTitleKeyword) != std::string_view::npos) break;
+    const int length = getWindowText(window, title, std::min(getWindowTextLength(window) + 1, 256));
+    if (std::string_view(title, length).find(kWatchedTitleKeyword) != std::string_view::npos) break;
   }
   return window;
 }
 
 // 100 windows' titles, "Window 0 - ", the part given, then " Editor" until each is at least
-// `length` bytes long, where it is cut.
+// `length` bytes long, where it is cut: no title is longer than the floor's buffer.
 std::vector<std::string> Titles(const std::string& part, std::size_t length = 0) {
   std::vector<std::string> titles;
   for (int i = 0; i < 100; ++i) {
@@ -91,9 +92,8 @@ std::vector<std::string> Titles(const std::string& part, std::size_t length = 0)
 // One row: a desktop and both sides' work on all its titles.
 struct Row {
   Row(const char* what, std::vector<std::string> titles) : what(what), titles(std::move(titles)) {
-    for (const std::string& title : this->titles) buffer.resize(std::max(buffer.size(), title.size() + 1));
     desktop = &this->titles;
-    if (Search() != nullptr || CopyAndFind(buffer) != nullptr) {
+    if (Search() != nullptr || CopyAndFind() != nullptr) {
       std::fprintf(stderr, "%s: a title holds the keyword\n", what);
       std::exit(1);
     }
@@ -107,13 +107,11 @@ struct Row {
       desktop = &titles;
       return 1000.0 * MicrosecondsPerCall(calls, work) / titles.size();
     };
-    return {[=] { return onThisDesktop([this] { Search(); }); },
-            [=] { return onThisDesktop([this] { CopyAndFind(buffer); }); }};
+    return {[=] { return onThisDesktop([this] { Search(); }); }, [=] { return onThisDesktop([] { CopyAndFind(); }); }};
   }
 
   const char* what;
   std::vector<std::string> titles;
-  std::vector<char> buffer;
   Text keyword = Text::FromCString(kWatchedTitleKeyword);
   int calls = 1;
 };
