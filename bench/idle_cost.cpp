@@ -25,6 +25,7 @@ constexpr int kOtherWindows = 100;
 // Ten ticks of both programs' 300-ms timers: every round holds as many ticks of each, whatever
 // their phase.
 constexpr int kRoundSeconds = 3;
+constexpr std::chrono::milliseconds kTimerGap{100};
 constexpr double kMiB = 1024.0 * 1024.0;
 
 [[noreturn]] void Fail(const std::string& why) {
@@ -94,34 +95,38 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: idle_cost PROGRAM FLOOR_PROGRAM [SECONDS]\n");
     return 2;
   }
-  const int rounds = std::max(1, (argc > 3 ? std::atoi(argv[3]) : 60) / kRoundSeconds);
+  const int rounds = std::max(1, (argc > 3 ? std::atoi(argv[3]) : 180) / kRoundSeconds);
   const WindowCrowd others(kOtherWindows);
   SideBySide cpuShare;
   SideBySide commitCharge;
   SideBySide workingSet;
   for (int round = 0; round < rounds; ++round) {
-    std::optional<Running> program;
-    std::optional<Running> floor;
-    if (round % 2 == 0) program.emplace(argv[1]);
-    floor.emplace(argv[2]);
-    if (round % 2 != 0) program.emplace(argv[1]);
-    program->WaitUntilRefreshing();
-    floor->WaitUntilRefreshing();
+    // One after the other, so that their timers do not tick together: the one ticking just after
+    // the other would find what both use already in the caches.
+    std::optional<Running> first;
+    std::optional<Running> second;
+    first.emplace(argv[round % 2 == 0 ? 1 : 2]);
+    first->WaitUntilRefreshing();
+    PumpMessages(kTimerGap);
+    second.emplace(argv[round % 2 == 0 ? 2 : 1]);
+    second->WaitUntilRefreshing();
+    Running& program = round % 2 == 0 ? *first : *second;
+    Running& floor = round % 2 == 0 ? *second : *first;
     const HWND usersWindow = ActivateUsersWindow();
-    const double programBefore = program->CpuMilliseconds();
-    const double floorBefore = floor->CpuMilliseconds();
+    const double programBefore = program.CpuMilliseconds();
+    const double floorBefore = floor.CpuMilliseconds();
     Stopwatch wall;
     PumpMessages(std::chrono::seconds(kRoundSeconds));
-    cpuShare.program.push_back(100.0 * (program->CpuMilliseconds() - programBefore) / wall.Milliseconds());
-    cpuShare.floor.push_back(100.0 * (floor->CpuMilliseconds() - floorBefore) / wall.Milliseconds());
-    const PROCESS_MEMORY_COUNTERS programMemory = program->Memory();
-    const PROCESS_MEMORY_COUNTERS floorMemory = floor->Memory();
+    cpuShare.program.push_back(100.0 * (program.CpuMilliseconds() - programBefore) / wall.Milliseconds());
+    cpuShare.floor.push_back(100.0 * (floor.CpuMilliseconds() - floorBefore) / wall.Milliseconds());
+    const PROCESS_MEMORY_COUNTERS programMemory = program.Memory();
+    const PROCESS_MEMORY_COUNTERS floorMemory = floor.Memory();
     commitCharge.program.push_back(programMemory.PagefileUsage / kMiB);
     commitCharge.floor.push_back(floorMemory.PagefileUsage / kMiB);
     workingSet.program.push_back(programMemory.WorkingSetSize / kMiB);
     workingSet.floor.push_back(floorMemory.WorkingSetSize / kMiB);
-    program->Close();
-    floor->Close();
+    program.Close();
+    floor.Close();
     DestroyWindow(usersWindow);
   }
   const std::string stretch = std::to_string(kRoundSeconds) + " s";

@@ -32,7 +32,7 @@ void CompareSideBySide(const std::string& what, int rounds, HWND expected) {
     std::fprintf(stderr, "%s: the search did not end where expected\n", what.c_str());
     std::exit(1);
   }
-  const int calls = CallsLasting(50'000.0, SearchAndMeasure);
+  const int calls = CallsLasting(20'000.0, SearchAndMeasure);
   PrintRow(
       what, "us",
       MeasureSideBySide(rounds, {[&] { return MicrosecondsPerCall(calls, SearchAndMeasure); },

@@ -1,6 +1,7 @@
 #include "side_by_side.h"
 
 #include <cstdio>
+#include <numeric>
 #ifdef _WIN32
 #include <malloc.h>
 #else
@@ -30,6 +31,12 @@ void MeasureRound(int round, const std::vector<Sides>& measurements, std::vector
     samples[i].floor.push_back(measurements[i].floor());
     if (round % 2 != 0) samples[i].program.push_back(measurements[i].program());
   }
+}
+
+double TrimmedMean(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const std::size_t cut = samples.size() / 10;
+  return std::accumulate(samples.begin() + cut, samples.end() - cut, 0.0) / (samples.size() - 2 * cut);
 }
 
 std::string Figure(const char* format, double value, const char* unit = "") {
@@ -73,7 +80,7 @@ void PrintRow(const std::string& what, const char* unit, const SideBySide& sampl
   for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);
   std::printf(kRow, kBuild, what.c_str(), Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit).c_str(),
               Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit).c_str(),
-              Figure("%5.2fx", Quantile(ratios, 0.5)).c_str(),
+              Figure("%5.2fx", TrimmedMean(ratios)).c_str(),
               (Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75))).c_str(),
               std::to_string(ratios.size()).c_str());
   std::fflush(stdout);

@@ -33,7 +33,10 @@ SideBySide MeasureSideBySide(int rounds, const Sides& sides);
 double Quantile(std::vector<double> samples, double share);
 
 // A row of the table, after its header if it is a program's first: both sides' medians, the
-// median of the rounds' own ratios, their middle half (lower to upper quartile), the rounds.
+// ratio, the middle half of the rounds' own ratios (lower to upper quartile) and the number of
+// rounds. The ratio is the mean of the rounds' own ratios without their highest and lowest
+// tenth: a few rounds that a hiccup of the machine slowed do not move it, and unlike a median
+// it does not jump between the two heaps that the order of the sides can make of the ratios.
 void PrintRow(const std::string& what, const char* unit, const SideBySide& samples);
 
 template <typename Work>
