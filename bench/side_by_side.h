@@ -46,12 +46,17 @@ double MicrosecondsPerCall(int calls, Work work) {
   return 1000.0 * stopwatch.Milliseconds() / calls;
 }
 
-// How many calls last at least that long, so that the clock's own cost vanishes in them. The
-// fastest of three tries counts, as a first touch of memory or a slow moment would stop short.
+// How many calls last about that long, so that the clock's own cost vanishes in them. The
+// fastest of three tries counts, as a first touch of memory or a slow moment would stop short;
+// the count is worked out from a batch at least that long, so that runs choose nearly the same.
 template <typename Work>
 int CallsLasting(double microseconds, Work work) {
   int calls = 1;
-  const auto tried = [&] { return MicrosecondsPerCall(calls, work); };
-  while (calls * std::min({tried(), tried(), tried()}) < microseconds) calls *= 2;
-  return calls;
+  const auto fastest = [&] {
+    return std::min(
+        {MicrosecondsPerCall(calls, work), MicrosecondsPerCall(calls, work), MicrosecondsPerCall(calls, work)});
+  };
+  double perCall;
+  while (calls * (perCall = fastest()) < microseconds) calls *= 2;
+  return std::max(1, static_cast<int>(microseconds / perCall + 0.5));
 }

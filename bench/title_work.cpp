@@ -97,23 +97,26 @@ struct Row {
       std::fprintf(stderr, "%s: a title holds the keyword\n", what);
       std::exit(1);
     }
-    calls = CallsLasting(kBatchMicroseconds, [this] { Search(); });
+    programCalls = CallsLasting(kBatchMicroseconds, [this] { Search(); });
+    floorCalls = CallsLasting(kBatchMicroseconds, CopyAndFind);
   }
   HWND Search() const { return FindTargetWindow(keyword, Text()); }
 
   // Each side in nanoseconds per title.
   Sides Measured() {
-    const auto onThisDesktop = [this](auto work) {
+    const auto onThisDesktop = [this](int calls, auto work) {
       desktop = &titles;
       return 1000.0 * MicrosecondsPerCall(calls, work) / titles.size();
     };
-    return {[=] { return onThisDesktop([this] { Search(); }); }, [=] { return onThisDesktop([] { CopyAndFind(); }); }};
+    return {[=] { return onThisDesktop(programCalls, [this] { Search(); }); },
+            [=] { return onThisDesktop(floorCalls, CopyAndFind); }};
   }
 
   const char* what;
   std::vector<std::string> titles;
   Text keyword = Text::FromCString(kWatchedTitleKeyword);
-  int calls = 1;
+  int programCalls = 1;
+  int floorCalls = 1;
 };
 
 SideBySide AtFullSpeed(const SideBySide& all) {
@@ -137,7 +140,6 @@ int main() {
   const std::string with = "\xB4\xE4\xBA\xFE";
   std::deque<Row> rows;
   rows.emplace_back("title work: 100 usual titles, ruled out", Titles(without));
-  rows.emplace_back("title work: 100 usual titles, lowered and searched", Titles(with));
   // The longest titles that the search reads into its reused buffer.
   rows.emplace_back("title work: 100 x 255 B, lowered and searched", Titles(with, 255));
   std::vector<Sides> measurements;
