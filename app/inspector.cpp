@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t kRefreshPeriodMilliseconds = 300;
-
 // A window handle carries 32 significant bits on every Windows, 64-bit included; it is shown
 // as their signed value.
 std::int32_t HandleValue(HWND window) {

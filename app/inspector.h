@@ -5,6 +5,9 @@
 #include "runtime/core/form_description.h"
 #include "runtime/core/text.h"
 
+// How often the display is refreshed.
+inline constexpr std::int32_t kRefreshPeriodMilliseconds = 300;
+
 // The main window's created event: arms the refresh timer.
 void OnMainWindowCreated();
 

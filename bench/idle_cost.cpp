@@ -1,12 +1,9 @@
 // What the inspector costs while it sits beside the window it watches, with 100 other top-level
 // windows present (none of them the watched one, so every refresh walks them all): its CPU time
-// as a share of one core, and its memory after start-up and after a stretch of refreshes. The
-// floor program runs at the same time, under the same conditions, with its window-manager calls
-// and nothing else. Each round of the CPU time starts both programs afresh: how the two
-// programs' timers fall against each other stays the same for as long as they run and weighs
-// on the ratio, so fresh starts let it vary from round to round and the median even it out.
+// as a share of one core and its memory, beside the floor program running at the same time
+// under the same conditions. Each round starts both afresh: how the two programs' timers fall
+// against each other stays the same for as long as they run.
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -15,120 +12,65 @@
 #include <string>
 #include <vector>
 
-#include "ratio_row.h"
 #include "scheduler_cpu_time.h"
-#include "stopwatch.h"
+#include "side_by_side.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/stand_in_window.h"
 
 namespace {
 
 constexpr int kOtherWindows = 100;
-// Ten refreshes of both programs' 300-ms timers: every round holds the same number of ticks of
-// each, whatever their phase.
-constexpr double kRoundMilliseconds = 3000.0;
+// Ten ticks of both programs' 300-ms timers: every round holds as many ticks of each, whatever
+// their phase.
+constexpr int kRoundSeconds = 3;
+constexpr std::chrono::milliseconds kTimerGap{100};
+constexpr double kMiB = 1024.0 * 1024.0;
 
-// Kernel and user time of the thread so far, in milliseconds, in the 10-ms steps Wine reports
-// another process's times in, thread by thread.
-double ThreadCpuMilliseconds(HANDLE thread) {
-  FILETIME created;
-  FILETIME exited;
-  FILETIME kernel;
-  FILETIME user;
-  GetThreadTimes(thread, &created, &exited, &kernel, &user);
-  const auto hundredNanoseconds = [](FILETIME time) {
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-  };
-  return (hundredNanoseconds(kernel) + hundredNanoseconds(user)) / 10000.0;
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "idle: %s\n", why.c_str());
+  std::exit(1);
 }
 
-// A program's main-thread CPU time: both programs do all their work on it.
-class CpuClock {
+// One program of the pair, measured on its main thread, where it does all its work.
+class Running {
  public:
-  CpuClock(const LaunchedProgram& program, const char* path)
-      : thread_(program.MainThread()), scheduler_(SchedulerCpuTime::Find(path)) {}
-  bool Fine() const { return scheduler_.has_value(); }
-  // Both programs are measured alike: coarsely if either cannot be measured finely.
-  void MakeCoarse() { scheduler_.reset(); }
-  double Milliseconds() const { return scheduler_ ? scheduler_->Milliseconds() : ThreadCpuMilliseconds(thread_); }
+  explicit Running(const char* path) : path_(path), launched_(path) {}
 
- private:
-  HANDLE thread_;
-  std::optional<SchedulerCpuTime> scheduler_;
-};
-
-struct Memory {
-  double commitMiB;
-  double workingSetMiB;
-};
-
-Memory MemoryOf(const LaunchedProgram& program) {
-  PROCESS_MEMORY_COUNTERS counters{};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(program.Process(), &counters, sizeof counters);
-  constexpr double kMiB = 1024.0 * 1024.0;
-  return Memory{counters.PagefileUsage / kMiB, counters.WorkingSetSize / kMiB};
-}
-
-HWND WaitForWindow(const LaunchedProgram& program, const char* path) {
-  const HWND window = program.WaitForVisibleWindow(std::chrono::seconds(30));
-  if (window == nullptr) {
-    std::fprintf(stderr, "%s showed no window\n", path);
-    std::exit(1);
-  }
-  return window;
-}
-
-// Past start-up, into the ticks: the first refresh has written its zeros (none of the other
-// windows is the watched one).
-void WaitForFirstRefresh(HWND window, const char* path) {
-  if (!PumpUntil([window] { return SomeEditBoxShows(window, "0"); }, std::chrono::seconds(10))) {
-    std::fprintf(stderr, "%s did not refresh\n", path);
-    std::exit(1);
-  }
-}
-
-// One program of the pair, started and past its first refresh.
-struct Side {
-  explicit Side(const char* path) : path(path) {}
-  const char* path;
-  std::optional<LaunchedProgram> launched;
-  HWND window = nullptr;
-};
-
-// The inspector and its floor, both running and refreshing until Close, which exits the
-// benchmark unless both end cleanly.
-class Pair {
- public:
-  Pair(const char* programPath, const char* floorPath, bool floorFirst) : program_(programPath), floor_(floorPath) {
-    Side& first = floorFirst ? floor_ : program_;
-    Side& second = floorFirst ? program_ : floor_;
-    first.launched.emplace(first.path);
-    second.launched.emplace(second.path);
-    for (Side* side : {&program_, &floor_}) {
-      side->window = WaitForWindow(*side->launched, side->path);
-      WaitForFirstRefresh(side->window, side->path);
+  // Its first refresh writes zeros: none of the other windows is the watched one.
+  void WaitUntilRefreshing() {
+    window_ = launched_.WaitForVisibleWindow(std::chrono::seconds(30));
+    if (window_ == nullptr || !PumpUntil([this] { return SomeEditBoxShows(window_, "0"); }, std::chrono::seconds(10))) {
+      Fail(path_ + " showed no refreshing window");
+    }
+    cpu_ = SchedulerCpuTime::Find(path_);
+    if (!cpu_) {
+      Fail("Linux's scheduler does not show the CPU time of " + path_ +
+           " (/proc/PID/schedstat through Wine's Z: drive); Windows' own thread times move in 10-ms steps, too "
+           "coarse for a refresh");
     }
   }
 
-  const Side& Program() const { return program_; }
-  const Side& Floor() const { return floor_; }
+  double CpuMilliseconds() const {
+    const double milliseconds = cpu_->Milliseconds();
+    if (milliseconds < 0) Fail(path_ + " stopped while measured");
+    return milliseconds;
+  }
+
+  ProcessMemory Memory() const { return MemoryOf(launched_.Process()); }
 
   void Close() {
-    const std::optional<DWORD> programExit = program_.launched->CloseAndWait(program_.window, std::chrono::seconds(10));
-    const std::optional<DWORD> floorExit = floor_.launched->CloseAndWait(floor_.window, std::chrono::seconds(10));
-    if (programExit != std::optional<DWORD>(0) || floorExit != std::optional<DWORD>(0)) {
-      std::fprintf(stderr, "a program did not end cleanly once closed: %s and %s\n", DescribeExit(programExit).c_str(),
-                   DescribeExit(floorExit).c_str());
-      std::exit(1);
-    }
+    const std::optional<DWORD> exitCode = launched_.CloseAndWait(window_, std::chrono::seconds(10));
+    if (exitCode != std::optional<DWORD>(0)) Fail(path_ + ": " + DescribeExit(exitCode) + " once closed");
   }
 
  private:
-  Side program_;
-  Side floor_;
+  std::string path_;
+  LaunchedProgram launched_;
+  HWND window_ = nullptr;
+  std::optional<SchedulerCpuTime> cpu_;
 };
 
 // The user works in another window while the inspector watches it: neither program is the
@@ -137,23 +79,9 @@ StandInWindow ActivateUsersWindow() {
   StandInWindow window("The user's window", 400, 400, 300, 200, true);
   SetForegroundWindow(window.handle());
   if (!PumpUntil([&window] { return GetForegroundWindow() == window.handle(); }, std::chrono::seconds(10))) {
-    std::fprintf(stderr, "the user's window did not become the active one\n");
-    std::exit(1);
+    Fail("the user's window did not become the active one");
   }
   return window;
-}
-
-void PumpUntilElapsed(const Stopwatch& wall, double milliseconds) {
-  const double left = milliseconds - wall.Milliseconds();
-  if (left > 0) PumpMessages(std::chrono::milliseconds(static_cast<long long>(left)));
-}
-
-void PrintMemoryRows(const char* when, Memory program, Memory floor) {
-  char what[96];
-  std::snprintf(what, sizeof what, "memory: commit charge %s", when);
-  PrintSingleRatioRow(what, program.commitMiB, floor.commitMiB, "MB");
-  std::snprintf(what, sizeof what, "memory: working set %s", when);
-  PrintSingleRatioRow(what, program.workingSetMiB, floor.workingSetMiB, "MB");
 }
 
 }  // namespace
@@ -163,48 +91,43 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: idle_cost PROGRAM FLOOR_PROGRAM [SECONDS]\n");
     return 2;
   }
-  const double seconds = argc > 3 ? std::atof(argv[3]) : 60.0;
-  const int rounds = std::max(1, static_cast<int>(1000.0 * seconds / kRoundMilliseconds));
-  const std::vector<StandInWindow> others =
-      StandInCrowd(kOtherWindows, [](int i) { return "Window " + std::to_string(i) + " - Editor"; });
-
-  std::vector<double> programShares;
-  std::vector<double> floorShares;
+  const int rounds = std::max(1, (argc > 3 ? std::atoi(argv[3]) : 180) / kRoundSeconds);
+  const std::vector<StandInWindow> others = StandInCrowd(kOtherWindows);
+  SideBySide cpuShare;
+  SideBySide commitCharge;
+  SideBySide workingSet;
   for (int round = 0; round < rounds; ++round) {
-    Pair pair(argv[1], argv[2], round % 2 != 0);
+    // One after the other, so that their timers do not tick together: the one ticking just after
+    // the other would find what both use already in the caches.
+    std::optional<Running> first;
+    std::optional<Running> second;
+    first.emplace(argv[round % 2 == 0 ? 1 : 2]);
+    first->WaitUntilRefreshing();
+    PumpMessages(kTimerGap);
+    second.emplace(argv[round % 2 == 0 ? 2 : 1]);
+    second->WaitUntilRefreshing();
+    Running& program = round % 2 == 0 ? *first : *second;
+    Running& floor = round % 2 == 0 ? *second : *first;
     const StandInWindow usersWindow = ActivateUsersWindow();
-    CpuClock programCpu(*pair.Program().launched, argv[1]);
-    CpuClock floorCpu(*pair.Floor().launched, argv[2]);
-    if (!programCpu.Fine() || !floorCpu.Fine()) {
-      if (round == 0)
-        std::fprintf(stderr, "idle: the scheduler's CPU times cannot be read; Windows' thread times instead\n");
-      programCpu.MakeCoarse();
-      floorCpu.MakeCoarse();
-    }
-    const double programBefore = programCpu.Milliseconds();
-    const double floorBefore = floorCpu.Milliseconds();
+    const double programBefore = program.CpuMilliseconds();
+    const double floorBefore = floor.CpuMilliseconds();
     Stopwatch wall;
-    PumpUntilElapsed(wall, kRoundMilliseconds);
-    programShares.push_back(100.0 * (programCpu.Milliseconds() - programBefore) / wall.Milliseconds());
-    floorShares.push_back(100.0 * (floorCpu.Milliseconds() - floorBefore) / wall.Milliseconds());
-    pair.Close();
+    PumpMessages(std::chrono::seconds(kRoundSeconds));
+    cpuShare.program.push_back(100.0 * (program.CpuMilliseconds() - programBefore) / wall.Milliseconds());
+    cpuShare.floor.push_back(100.0 * (floor.CpuMilliseconds() - floorBefore) / wall.Milliseconds());
+    const ProcessMemory programMemory = program.Memory();
+    const ProcessMemory floorMemory = floor.Memory();
+    commitCharge.program.push_back(programMemory.commitChargeBytes / kMiB);
+    commitCharge.floor.push_back(floorMemory.commitChargeBytes / kMiB);
+    workingSet.program.push_back(programMemory.workingSetBytes / kMiB);
+    workingSet.floor.push_back(floorMemory.workingSetBytes / kMiB);
+    program.Close();
+    floor.Close();
   }
-  char what[96];
-  std::snprintf(what, sizeof what, "idle: CPU share of a core, %d x %.0f s, %d windows", rounds,
-                kRoundMilliseconds / 1000.0, kOtherWindows);
-  PrintRatioRow(what, Median(programShares), Median(floorShares), "%", RoundRatios(programShares, floorShares));
-
-  // The memory of one pair over the whole stretch.
-  Pair pair(argv[1], argv[2], false);
-  const Memory programAfterStart = MemoryOf(*pair.Program().launched);
-  const Memory floorAfterStart = MemoryOf(*pair.Floor().launched);
-  Stopwatch wall;
-  PumpUntilElapsed(wall, 1000.0 * seconds);
-  const Memory programAfterStretch = MemoryOf(*pair.Program().launched);
-  const Memory floorAfterStretch = MemoryOf(*pair.Floor().launched);
-  pair.Close();
-  PrintMemoryRows("after start-up", programAfterStart, floorAfterStart);
-  std::snprintf(what, sizeof what, "after %.0f s of refreshes", wall.Milliseconds() / 1000.0);
-  PrintMemoryRows(what, programAfterStretch, floorAfterStretch);
+  const std::string stretch = std::to_string(kRoundSeconds) + " s";
+  PrintRow("idle: CPU share of a core over " + stretch + ", " + std::to_string(kOtherWindows) + " windows", "%",
+           cpuShare);
+  PrintRow("memory: commit charge after " + stretch + " of refreshes", "MB", commitCharge);
+  PrintRow("memory: working set after " + stretch + " of refreshes", "MB", workingSet);
   return 0;
 }

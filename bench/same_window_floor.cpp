@@ -1,47 +1,24 @@
-// The floor for the inspector as a whole: its window written directly on CreateWindowExA, with
-// nothing else. The same class settings, caption, styles, size and centring, five edit boxes
-// of the same styles and font and five painted labels, in a program built with the same
-// options and resources (icon group and common-controls manifest), the focus going to the first
-// box on activation. Every 300 ms it makes only
-// the window-manager calls that a refresh cannot do without: the walk over every top-level
-// window reading each title, the one GetWindowInfo and the five box writes.
+// The floors of start-up and of the idle cost: the window of the inspector's form description,
+// the data the inspector builds its window from, written directly on CreateWindowExA with
+// nothing else, in a program built with the same options and resources (icon group and
+// common-controls manifest). Built twice. As same_window_floor, with the form's edit boxes and
+// labels, made in the run time's order and styles, the focus going to the first box on
+// activation, and every refresh period the bare walk and the box writes. As empty_window_floor
+// (WITH_COMPONENTS 0), the frame alone: the least that a program showing that window does.
 #include <windows.h>
 
-#include "plain_message_loop.h"
-
-#include "ui/program_texts.h"
+#include "app/inspector.h"
+#include "bare_walk.h"
+#include "ui/main_form.h"
 
 namespace {
 
 constexpr char kFrameClass[] = "SameWindowFloor";
 constexpr char kLabelClass[] = "SameWindowFloorLabel";
-constexpr int kWidth = 252;
-constexpr int kHeight = 247;
 constexpr UINT_PTR kRefreshTimer = 1;
-constexpr UINT kRefreshMilliseconds = 300;
 
-struct Place {
-  int left;
-  int top;
-  int width;
-  int height;
-};
-
-struct Label {
-  Place place;
-  const char* text;
-};
-
-constexpr Place kEditBoxes[] = {{80, 24, 120, 24},
-                                {80, 56, 120, 24},
-                                {80, 91, 120, 24},
-                                {80, 128, 120, 24},
-                                {80, 168, 120, 24}};
-constexpr Label kLabels[] = {{{37, 18, 43, 30}, kHandleLabel},
-                             {{37, 56, 43, 30}, kLeftLabel},
-                             {{37, 88, 43, 30}, kRightLabel},
-                             {{37, 124, 43, 30}, kTopLabel},
-                             {{36, 160, 43, 30}, kBottomLabel}};
+HWND boxes[kMainFormComponentCount];
+int boxCount = 0;
 
 LRESULT OnLabelPaint(HWND label) {
   PAINTSTRUCT paint;
@@ -60,96 +37,79 @@ LRESULT OnLabelPaint(HWND label) {
 }
 
 LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      return OnLabelPaint(label);
-    default:
-      return DefWindowProcA(label, message, wParam, lParam);
-  }
-}
-
-HWND boxes[5];
-
-LRESULT OnTimer() {
-  char title[256];
-  HWND candidate = nullptr;
-  while ((candidate = FindWindowExA(nullptr, candidate, nullptr, nullptr)) != nullptr) {
-    const int length = GetWindowTextLengthA(candidate);
-    GetWindowTextA(candidate, title, length + 1 < static_cast<int>(sizeof title) ? length + 1 : sizeof title);
-  }
-  WINDOWINFO info{};
-  info.cbSize = sizeof info;
-  GetWindowInfo(nullptr, &info);  // as when no window matches
-  for (HWND box : boxes) SetWindowTextA(box, "0");
-  return 0;
-}
-
-LRESULT OnDestroy() {
-  PostQuitMessage(0);
-  return 0;
-}
-
-// As in the inspector, an activated window hands the focus to its first box, whose caret then
-// blinks.
-LRESULT OnSetFocus() {
-  SetFocus(boxes[0]);
-  return 0;
+  return message == WM_PAINT ? OnLabelPaint(label) : DefWindowProcA(label, message, wParam, lParam);
 }
 
 LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_SETFOCUS:
-      return OnSetFocus();
+    case WM_SETFOCUS:  // as in the inspector, the first box takes the focus and blinks its caret
+      if (boxCount > 0) SetFocus(boxes[0]);
+      return 0;
     case WM_TIMER:
-      return OnTimer();
+      WalkAsAnySearchMust(nullptr);  // as when no window matches
+      for (int box = 0; box < boxCount; ++box) SetWindowTextA(boxes[box], "0");
+      return 0;
     case WM_DESTROY:
-      return OnDestroy();
+      PostQuitMessage(0);
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }
 }
 
-void RegisterClasses(HINSTANCE instance) {
-  WNDCLASSEXA frameClass{};
-  frameClass.cbSize = sizeof frameClass;
-  frameClass.lpfnWndProc = FrameProcedure;
-  frameClass.hInstance = instance;
-  frameClass.hIcon = static_cast<HICON>(LoadImageA(instance, "DEFAULT_ICON", IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
-  frameClass.hIconSm = static_cast<HICON>(LoadImageA(instance, "DEFAULT_ICON", IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
-  frameClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  frameClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  frameClass.lpszClassName = kFrameClass;
-  RegisterClassExA(&frameClass);
-
-  WNDCLASSEXA labelClass{};
-  labelClass.cbSize = sizeof labelClass;
-  labelClass.lpfnWndProc = LabelProcedure;
-  labelClass.hInstance = instance;
-  labelClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  labelClass.lpszClassName = kLabelClass;
-  RegisterClassExA(&labelClass);
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure, const char* icon, HBRUSH background) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  if (icon != nullptr) {
+    windowClass.hIcon = static_cast<HICON>(LoadImageA(instance, icon, IMAGE_ICON, 32, 32, LR_DEFAULTCOLOR));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, icon, IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+  }
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background;
+  windowClass.lpszClassName = name;
+  RegisterClassExA(&windowClass);
 }
 
-HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* text, DWORD style, Place place) {
-  return CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top, place.width,
-                         place.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+HWND CreateChild(HWND parent, DWORD exStyle, const char* className, DWORD style, const ComponentDescription& place) {
+  return CreateWindowExA(exStyle, className, place.text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                         place.width, place.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+// In the reverse of the form's order, as the run time makes them: the first box made is the
+// first of the Tab cycle.
+void CreateComponents(HWND window, const FormDescription& form) {
+  RegisterWindowClass(GetModuleHandleA(nullptr), kLabelClass, LabelProcedure, nullptr, nullptr);
+  const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
+  for (int index = form.componentCount - 1; index >= 0; --index) {
+    const ComponentDescription& component = form.components[index];
+    if (component.kind == ComponentKind::Label) CreateChild(window, 0, kLabelClass, 0, component);
+    if (component.kind != ComponentKind::EditBox) continue;
+    boxes[boxCount] = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, component);
+    SendMessageA(boxes[boxCount++], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  SetTimer(window, kRefreshTimer, kRefreshPeriodMilliseconds, nullptr);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  RegisterClasses(instance);
-  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_MINIMIZEBOX;
-  const HWND window = CreateWindowExA(
-      0, kFrameClass, kMainWindowCaption, style, (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
-      (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight, nullptr, nullptr, instance, nullptr);
-  const HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
-  for (int i = 0; i < 5; ++i) {
-    boxes[i] = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, kEditBoxes[i]);
-    SendMessageA(boxes[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
-  for (const Label& label : kLabels) CreateChild(window, 0, kLabelClass, label.text, 0, label.place);
-  SetTimer(window, kRefreshTimer, kRefreshMilliseconds, nullptr);
+  const FormDescription& form = MainFormDescription();
+  const WindowDescription& frame = form.window;
+  RegisterWindowClass(instance, kFrameClass, FrameProcedure, frame.iconResource,
+                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
+  const DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (frame.minimizeBox ? WS_MINIMIZEBOX : 0);
+  const HWND window =
+      CreateWindowExA(0, kFrameClass, frame.caption, style, (GetSystemMetrics(SM_CXSCREEN) - frame.width) / 2,
+                      (GetSystemMetrics(SM_CYSCREEN) - frame.height) / 2, frame.width, frame.height, nullptr, nullptr,
+                      instance, nullptr);
+  if (WITH_COMPONENTS) CreateComponents(window, form);
   ShowWindow(window, SW_SHOWNORMAL);
-  return RunPlainMessageLoop();
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
 }

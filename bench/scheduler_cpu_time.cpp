@@ -2,10 +2,8 @@
 
 #include <windows.h>
 
-#include <cctype>
 #include <cstdio>
-#include <utility>
-#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -23,42 +21,31 @@ std::string ReadSmallFile(const std::string& path) {
   return content;
 }
 
-bool IsNumber(const char* name) {
-  if (*name == '\0') return false;
-  for (; *name != '\0'; ++name) {
-    if (!std::isdigit(static_cast<unsigned char>(*name))) return false;
-  }
-  return true;
-}
-
 // Wine writes the path, then pads the rest of the original arguments' room with spaces.
 bool RunsPath(const std::string& commandLine, const std::string& windowsPath) {
-  if (commandLine.compare(0, windowsPath.size(), windowsPath) != 0) return false;
-  return commandLine.size() == windowsPath.size() || commandLine[windowsPath.size()] == '\0' ||
-         commandLine[windowsPath.size()] == ' ';
-}
-
-std::vector<std::string> ProcessesRunning(const std::string& windowsPath) {
-  std::vector<std::string> found;
-  WIN32_FIND_DATAA entry;
-  const HANDLE search = FindFirstFileA((std::string(kProcFolder) + "*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return found;
-  do {
-    if (!IsNumber(entry.cFileName)) continue;
-    const std::string folder = std::string(kProcFolder) + entry.cFileName + "\\";
-    if (RunsPath(ReadSmallFile(folder + "cmdline"), windowsPath)) found.push_back(folder);
-  } while (FindNextFileA(search, &entry));
-  FindClose(search);
-  return found;
+  return commandLine.compare(0, windowsPath.size(), windowsPath) == 0 &&
+         (commandLine.size() == windowsPath.size() || commandLine[windowsPath.size()] == '\0' ||
+          commandLine[windowsPath.size()] == ' ');
 }
 
 }  // namespace
 
 std::optional<SchedulerCpuTime> SchedulerCpuTime::Find(const std::string& windowsPath) {
-  const std::vector<std::string> processes = ProcessesRunning(windowsPath);
-  if (processes.size() != 1) return std::nullopt;
-  SchedulerCpuTime clock(processes.front() + "schedstat");
-  if (clock.Milliseconds() < 0) return std::nullopt;
+  SchedulerCpuTime clock;
+  int found = 0;
+  WIN32_FIND_DATAA entry;
+  const HANDLE search = FindFirstFileA((std::string(kProcFolder) + "*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return std::nullopt;
+  do {
+    const char* name = entry.cFileName;
+    if (*name == '\0' || name[std::strspn(name, "0123456789")] != '\0') continue;  // not a process
+    const std::string folder = std::string(kProcFolder) + name + "\\";
+    if (!RunsPath(ReadSmallFile(folder + "cmdline"), windowsPath)) continue;
+    clock.schedstatPath_ = folder + "schedstat";
+    ++found;
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+  if (found != 1 || clock.Milliseconds() < 0) return std::nullopt;
   return clock;
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 // Under Wine every Windows process is a Linux process, and Linux's scheduler keeps the CPU
 // time of its main thread to the nanosecond, where Windows' thread times move in 10-ms steps.
@@ -17,6 +16,5 @@ class SchedulerCpuTime {
   double Milliseconds() const;
 
  private:
-  explicit SchedulerCpuTime(std::string schedstatPath) : schedstatPath_(std::move(schedstatPath)) {}
   std::string schedstatPath_;
 };

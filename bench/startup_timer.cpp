@@ -1,17 +1,14 @@
-// Start-up to first paint of two programs, both started in every round, which of them first
-// alternating: the time from asking the system to start the program until its window is
-// visible and it and every control in it have been painted. Both programs are observed the
-// same way, from outside, by this process.
+// Start-up to first paint of two programs, both started in every round: the time from asking
+// the system to start the program until its window is visible and it and every control in it
+// have been painted. Both programs are observed the same way, from outside, by this process.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "ratio_row.h"
-#include "stopwatch.h"
+#include "side_by_side.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
@@ -22,31 +19,29 @@ constexpr std::chrono::seconds kGiveUp{30};
 // The other program's painting sends this one nothing, so only looking often enough catches it.
 constexpr Pumping kLookEveryMillisecond{DispatchPendingMessages, std::chrono::milliseconds(1)};
 
-struct StartUp {
-  double milliseconds;
-  bool sawUnpainted;  // the window was caught visible before its paint, so the paint was seen
-};
+// Starts whose window was caught visible before its paint, so that the paint itself was seen.
+int paintsSeen = 0;
 
 // Exits the benchmark if the program does not start, paint or close cleanly.
-StartUp TimeToFirstPaint(const char* path) {
+double MillisecondsToFirstPaint(const char* path) {
   Stopwatch stopwatch;
   LaunchedProgram program(path);
   if (!program.Started()) {
     std::fprintf(stderr, "cannot start %s: error %lu\n", path, static_cast<unsigned long>(program.StartError()));
     std::exit(1);
   }
-  StartUp result{0.0, false};
+  bool sawUnpainted = false;
   HWND window = nullptr;
   const bool painted = PumpUntil(
       [&] {
         window = program.VisibleWindow();
         if (window == nullptr) return false;
         if (IsPainted(window)) return true;
-        result.sawUnpainted = true;
+        sawUnpainted = true;
         return false;
       },
       kGiveUp, kLookEveryMillisecond);
-  result.milliseconds = stopwatch.Milliseconds();
+  const double milliseconds = stopwatch.Milliseconds();
   if (!painted) {
     std::fprintf(stderr, "%s showed no painted window in time\n", path);
     std::exit(1);
@@ -56,33 +51,25 @@ StartUp TimeToFirstPaint(const char* path) {
     std::fprintf(stderr, "%s: %s after its window was closed\n", path, DescribeExit(exitCode).c_str());
     std::exit(1);
   }
-  return result;
+  paintsSeen += sawUnpainted;
+  return milliseconds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM [RUNS [FLOOR_NAME]]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM FLOOR_NAME [ROUNDS]\n");
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 201;
-  TimeToFirstPaint(argv[1]);  // the first start of each loads what later starts find cached
-  TimeToFirstPaint(argv[2]);
-  std::vector<double> program;
-  std::vector<double> floor;
-  int paintsSeen = 0;
-  for (int run = 0; run < runs; ++run) {
-    const bool programFirst = run % 2 == 0;
-    const StartUp first = TimeToFirstPaint(argv[programFirst ? 1 : 2]);
-    const StartUp second = TimeToFirstPaint(argv[programFirst ? 2 : 1]);
-    (programFirst ? program : floor).push_back(first.milliseconds);
-    (programFirst ? floor : program).push_back(second.milliseconds);
-    paintsSeen += first.sawUnpainted + second.sawUnpainted;
-  }
-  const std::string what = argc > 4 ? std::string("start-up to first paint vs ") + argv[4] : "start-up to first paint";
-  PrintRatioRow(what.c_str(), Median(program), Median(floor), "ms", RoundRatios(program, floor));
+  const int rounds = argc > 4 ? std::atoi(argv[4]) : kDefaultRounds;
+  MillisecondsToFirstPaint(argv[1]);  // the first start of each loads what later starts find cached
+  MillisecondsToFirstPaint(argv[2]);
+  paintsSeen = 0;
+  const SideBySide samples = MeasureSideBySide(
+      rounds, {[&] { return MillisecondsToFirstPaint(argv[1]); }, [&] { return MillisecondsToFirstPaint(argv[2]); }});
+  PrintRow(std::string("start-up to first paint vs ") + argv[3], "ms", samples);
   std::fprintf(stderr, "start-up: the window was caught unpainted before its paint in %d of %d starts\n", paintsSeen,
-               2 * runs);
+               2 * rounds);
   return 0;
 }

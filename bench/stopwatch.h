@@ -1,20 +1,15 @@
 #pragma once
 
-#include <windows.h>
+#include <chrono>
 
-// Elapsed time on the performance counter, which Wine backs with the host's monotonic clock.
+// Elapsed time on the monotonic clock, which MinGW's run time takes from the performance
+// counter and Wine from the host's monotonic clock.
 class Stopwatch {
  public:
-  Stopwatch() { QueryPerformanceCounter(&start_); }
-
   double Milliseconds() const {
-    LARGE_INTEGER now;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
   }
 
  private:
-  LARGE_INTEGER start_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

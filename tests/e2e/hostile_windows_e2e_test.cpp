@@ -127,7 +127,7 @@ TEST_F(RunningInspectorTest, FindsItsTargetBelow2000WindowsAndStaysResponsive) {
   StandInWindow target(kKeywordBytes + " below the crowd", 230, 240, 320, 210);
   const milliseconds alone = WorstReplyDelay(inspector_.mainWindow(), kListening);
 
-  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowd, [](int) { return std::string("crowd"); });
+  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowd);
   ASSERT_GE(WindowsAbove(target.handle()), kCrowd);
   // Shown before the crowd came, so only a walk through the crowd can show the new place.
   SetWindowPos(target.handle(), nullptr, 260, 270, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,20 +4,20 @@
 // the sample counts only once the inspector's boxes show the new place, so every sample
 // follows live refreshes.
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "bench/stopwatch.h"
 #include "process_handles.h"
 #include "tests/support/launched_program.h"
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/stand_in_window.h"
 #include "ui/program_texts.h"
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 70;
   const StandInWindow target(std::string("Soak target ") + kKeyword, 100, 300, 200, 150, /*visible=*/true);
   // Hidden windows, each of which every refresh walks past.
-  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowdSize, [](int) { return std::string("crowd"); });
+  const std::vector<StandInWindow> crowd = StandInCrowd(kCrowdSize);
 
   LaunchedProgram inspector(argv[1]);
   const HWND inspectorWindow = inspector.WaitForVisibleWindow(std::chrono::seconds(30));
@@ -79,20 +79,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The commit charge is what Windows reports as both PagefileUsage and PrivateUsage; Wine
-  // fills in only the first.
   Samples commitCharge{"commit charge (bytes)", kCommitChargeSlack};
   Samples handles{"handle count", kHandleSlack};
   int followed = 0;
   for (int sample = 0; sample < seconds; ++sample) {
     const int left = 101 + sample % 50;
-    Stopwatch stopwatch;
+    const auto sampleStart = std::chrono::steady_clock::now();
     SetWindowPos(target.handle(), nullptr, left, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     followed += WaitUntilShown(inspectorWindow, left, std::chrono::seconds(1));
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(inspector.Process(), &counters, sizeof counters);
-    commitCharge.Add(counters.PagefileUsage);
+    commitCharge.Add(MemoryOf(inspector.Process()).commitChargeBytes);
     const long handleCount = CountProcessHandles(GetProcessId(inspector.Process()));
     if (handleCount < 0) {
       std::fprintf(stderr, "the system does not list the inspector's handles\n");
@@ -100,7 +95,8 @@ int main(int argc, char** argv) {
     }
     handles.Add(static_cast<unsigned long long>(handleCount));
     // Keeps the pace of one sample a second.
-    PumpMessages(kSampleInterval - std::chrono::milliseconds(static_cast<long long>(stopwatch.Milliseconds())));
+    PumpMessages(kSampleInterval -
+                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sampleStart));
   }
   const std::optional<DWORD> exitCode = inspector.CloseAndWait(inspectorWindow, std::chrono::seconds(10));
 

@@ -48,9 +48,13 @@ StandInWindow::~StandInWindow() {
   DispatchPendingMessages();
 }
 
-std::vector<StandInWindow> StandInCrowd(int count, const std::function<std::string(int index)>& titleOf) {
+void AddStandInCrowd(std::vector<StandInWindow>& windows, int count) {
+  windows.reserve(windows.size() + static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) windows.emplace_back("crowd", 0, 0, 100, 100);
+}
+
+std::vector<StandInWindow> StandInCrowd(int count) {
   std::vector<StandInWindow> crowd;
-  crowd.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) crowd.emplace_back(titleOf(i), 0, 0, 100, 100);
+  AddStandInCrowd(crowd, count);
   return crowd;
 }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@ class StandInWindow {
   HWND handle_;
 };
 
-// Many hidden stand-ins, each made on top of the z-order: a crowded desktop for the search to
-// get through.
-std::vector<StandInWindow> StandInCrowd(int count, const std::function<std::string(int index)>& titleOf);
+// Many hidden stand-ins titled "crowd", each made on top of the z-order: a crowded desktop for
+// the search to get through.
+std::vector<StandInWindow> StandInCrowd(int count);
+void AddStandInCrowd(std::vector<StandInWindow>& windows, int count);

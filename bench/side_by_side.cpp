@@ -1,0 +1,87 @@
+#include "side_by_side.h"
+
+#include <cstdio>
+#include <numeric>
+#ifdef _WIN32
+#include <malloc.h>
+#else
+#include <alloca.h>
+#endif
+
+namespace {
+
+// Each build's compiler makes its own code of the same sources.
+constexpr const char* kBuild =
+#ifdef _WIN32
+    sizeof(void*) == 4 ? "32-bit" : "64-bit";
+#else
+    "native";
+#endif
+
+constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %6s |\n";
+
+void* volatile stackShift;  // keeps the shift from being left out
+
+// Two rounds in a row, one with each side first, lie at the same depth; 256 rounds reach every
+// multiple of 16 within a page.
+void MeasureRound(int round, const std::vector<Sides>& measurements, std::vector<SideBySide>& samples) {
+  stackShift = alloca(16 * (round / 2 * 157 % 256));
+  for (std::size_t i = 0; i < measurements.size(); ++i) {
+    if (round % 2 == 0) samples[i].program.push_back(measurements[i].program());
+    samples[i].floor.push_back(measurements[i].floor());
+    if (round % 2 != 0) samples[i].program.push_back(measurements[i].program());
+  }
+}
+
+double TrimmedMean(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  const std::size_t cut = samples.size() / 10;
+  return std::accumulate(samples.begin() + cut, samples.end() - cut, 0.0) / (samples.size() - 2 * cut);
+}
+
+std::string Figure(const char* format, double value, const char* unit = "") {
+  char figure[32];
+  std::snprintf(figure, sizeof figure, format, value, unit);
+  return figure;
+}
+
+}  // namespace
+
+std::vector<SideBySide> MeasureSideBySide(int rounds, const std::vector<Sides>& measurements) {
+  std::vector<SideBySide> samples(measurements.size());
+  for (int round = 0; round < rounds; ++round) MeasureRound(round, measurements, samples);
+  return samples;
+}
+
+SideBySide MeasureSideBySide(int rounds, const Sides& sides) {
+  return MeasureSideBySide(rounds, std::vector<Sides>{sides}).front();
+}
+
+double Quantile(std::vector<double> samples, double share) {
+  std::sort(samples.begin(), samples.end());
+  const double position = share * static_cast<double>(samples.size() - 1);
+  const auto below = static_cast<std::size_t>(position);
+  const std::size_t above = std::min(below + 1, samples.size() - 1);
+  return samples[below] + (position - static_cast<double>(below)) * (samples[above] - samples[below]);
+}
+
+void PrintRow(const std::string& what, const char* unit, const SideBySide& samples) {
+  static bool headerPrinted = false;
+  if (!headerPrinted) {
+    char header[256];
+    std::snprintf(header, sizeof header, kRow, "build", "measurement (medians; floor = the bare minimum)", "inspector",
+                  "floor", "ratio", "mid half", "rounds");
+    std::string rule = header;
+    for (char& c : rule) c = c == '|' || c == '\n' ? c : '-';
+    std::printf("%s%s", header, rule.c_str());
+    headerPrinted = true;
+  }
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);
+  std::printf(kRow, kBuild, what.c_str(), Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit).c_str(),
+              Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit).c_str(),
+              Figure("%5.2fx", TrimmedMean(ratios)).c_str(),
+              (Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75))).c_str(),
+              std::to_string(ratios.size()).c_str());
+  std::fflush(stdout);
+}

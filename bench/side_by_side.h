@@ -1,0 +1,62 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stopwatch.h"
+
+// Enough rounds that two consecutive runs agree on every ratio.
+constexpr int kDefaultRounds = 201;
+
+// Each side's samples, one per round, in round order.
+struct SideBySide {
+  std::vector<double> program;
+  std::vector<double> floor;
+};
+
+// The two sides of one measurement, each returning its sample of one round.
+struct Sides {
+  std::function<double()> program;
+  std::function<double()> floor;
+};
+
+// Each round measures both sides of every measurement, which side first alternating, so that
+// a change of the machine's speed between rounds hits both alike, and the measurements in turn,
+// so that it hits them all alike. Each round runs deeper in the stack, by another multiple of
+// 16 bytes within a page: where the stack lies moves both sides' times.
+std::vector<SideBySide> MeasureSideBySide(int rounds, const std::vector<Sides>& measurements);
+SideBySide MeasureSideBySide(int rounds, const Sides& sides);
+
+// The value below which that share of the samples lies, between the two nearest samples.
+double Quantile(std::vector<double> samples, double share);
+
+// A row of the table, after its header if it is a program's first: both sides' medians, the
+// ratio, the middle half of the rounds' own ratios (lower to upper quartile) and the number of
+// rounds. The ratio is the mean of the rounds' own ratios without their highest and lowest
+// tenth: a few rounds that a hiccup of the machine slowed do not move it, and unlike a median
+// it does not jump between the two heaps that the order of the sides can make of the ratios.
+void PrintRow(const std::string& what, const char* unit, const SideBySide& samples);
+
+template <typename Work>
+double MicrosecondsPerCall(int calls, Work work) {
+  Stopwatch stopwatch;
+  for (int call = 0; call < calls; ++call) work();
+  return 1000.0 * stopwatch.Milliseconds() / calls;
+}
+
+// How many calls last about that long, so that the clock's own cost vanishes in them. The
+// fastest of three tries counts, as a first touch of memory or a slow moment would stop short;
+// the count is worked out from a batch at least that long, so that runs choose nearly the same.
+template <typename Work>
+int CallsLasting(double microseconds, Work work) {
+  int calls = 1;
+  const auto fastest = [&] {
+    return std::min(
+        {MicrosecondsPerCall(calls, work), MicrosecondsPerCall(calls, work), MicrosecondsPerCall(calls, work)});
+  };
+  double perCall;
+  while (calls * (perCall = fastest()) < microseconds) calls *= 2;
+  return std::max(1, static_cast<int>(microseconds / perCall + 0.5));
+}

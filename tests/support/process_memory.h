@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+// Another process's memory, as the soak and the benchmarks both read it.
+struct ProcessMemory {
+  std::size_t commitChargeBytes = 0;
+  std::size_t workingSetBytes = 0;
+};
+
+// Zeros when the system does not report them.
+ProcessMemory MemoryOf(HANDLE process);
