@@ -10,5 +10,5 @@ struct ProcessMemory {
   std::size_t workingSetBytes = 0;
 };
 
-// Zeros when the system does not report them.
+// What the system cannot report goes to ReportSupportFailure: zeros would pass for no growth.
 ProcessMemory MemoryOf(HANDLE process);

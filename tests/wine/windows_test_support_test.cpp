@@ -1,15 +1,18 @@
-// The shared waits, the painted check and the stand-in windows decide many other tests'
-// verdicts, so their own promises are checked here: a wait ends on its condition or its
-// deadline, keeps this thread's windows answering meanwhile, a window counts as painted only
-// once it is, and a stand-in that cannot be made fails the test that asked for it.
+// The shared waits, the painted check, the stand-in windows and the memory reading decide many
+// other tests' verdicts, so their own promises are checked here: a wait ends on its condition or
+// its deadline, keeps this thread's windows answering meanwhile, a window counts as painted only
+// once it is, a stand-in that cannot be made fails the test that asked for it, and memory that
+// the program takes shows in the commit charge that the soak watches.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "tests/support/message_pump.h"
 #include "tests/support/other_windows.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/stand_in_window.h"
 
 namespace {
@@ -93,6 +96,24 @@ TEST(StandInWindowTest, OneThatCannotBeMadeFailsTheTestAndNamesIt) {
   ASSERT_TRUE(refused.InPlace());
   EXPECT_NONFATAL_FAILURE(StandInWindow("refused stand-in", 10, 10, 200, 100),
                           "cannot create the window \"refused stand-in\"");
+}
+
+// Wine counts committed memory once it is written, Windows once it is committed: written, it
+// counts on both.
+TEST(MemoryOfTest, MemoryCommittedAndWrittenShowsInTheCommitCharge) {
+  constexpr std::size_t kCommitted = 8 << 20;
+  const ProcessMemory before = MemoryOf(GetCurrentProcess());
+  void* const block = VirtualAlloc(nullptr, kCommitted, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 1, kCommitted);
+  const ProcessMemory after = MemoryOf(GetCurrentProcess());
+  VirtualFree(block, 0, MEM_RELEASE);
+  EXPECT_GT(before.workingSetBytes, 0u);
+  EXPECT_GE(after.commitChargeBytes, before.commitChargeBytes + kCommitted);
+}
+
+TEST(MemoryOfTest, AProcessTheSystemCannotReportFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(MemoryOf(nullptr), "does not report another process's memory");
 }
 
 }  // namespace
