@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "runtime/core/fatal_error.h"
 #include "runtime/core/memory.h"
@@ -65,6 +66,9 @@ struct SecondReportCase {
   const char* name;
   void (*report)();
 };
+
+// Test lists and CTest show a case by its description rather than its bytes.
+void PrintTo(const SecondReportCase& c, std::ostream* os) { *os << c.name; }
 
 class SecondReportTest : public FatalErrorTest, public ::testing::WithParamInterface<SecondReportCase> {};
 
