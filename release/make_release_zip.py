@@ -9,7 +9,7 @@ names those tools, since another compiler gives another executable.
 Usage: make_release_zip.py --staged FOLDER --version-file FILE --dist FOLDER --source FOLDER
                            --compiler PATH
 FOLDER's files become inspector-<version>-win32/ in the zip, <version> read from FILE (the
-build's name, a release's only when built from its tagged commit). Every .txt gets CR LF line
+build's name, a release's only when built from the release's own commit). Every .txt gets CR LF line
 ends, and one that is not plain ASCII a UTF-8 byte-order mark, as Notepad of every Windows
 version needs them.
 """

@@ -173,6 +173,11 @@ def problems(path, architecture, max_bytes, version, build_name, imports_list):
                   'processorArchitecture="%s"' % architecture]
         if not dependency or not all(w in dependency.group(0) for w in wanted):
             found.append("manifest does not declare Common-Controls 6.0.0.0 for %s" % architecture)
+        own = re.search(r"<assemblyIdentity[^>]*>", text.replace(dependency.group(0), "") if dependency else text)
+        own_version = re.search(r'version="([^"]*)"', own.group(0)) if own else None
+        if not own_version or own_version.group(1) != version + ".0":
+            found.append("the manifest's own assemblyIdentity has version %s, not %s.0" % (
+                own_version.group(1) if own_version else "none", version))
 
     found += version_problems(pe, tree, version, build_name)
     if imports_list:
