@@ -15,7 +15,7 @@ constexpr const char* kBuild =
 #ifdef _WIN32
     sizeof(void*) == 4 ? "32-bit" : "64-bit";
 #else
-    "native";
+    "host";
 #endif
 
 constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %6s |\n";

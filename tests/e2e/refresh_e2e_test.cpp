@@ -20,7 +20,7 @@ bool AllEmpty(const BoxTexts& texts) {
   return true;
 }
 
-// How soon the first refresh may come is timed in-process (tests/wine/first_refresh_test.cpp),
+// How soon the first refresh may come is timed in-process (tests/window_manager/first_refresh_test.cpp),
 // where both moments are exact.
 TEST_F(RunningInspectorTest, BoxesAreEmptyUntilTheFirstRefreshFillsThem) {
   const BoxTexts first = inspector_.ReadBoxes();

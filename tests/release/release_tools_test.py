@@ -31,7 +31,7 @@ RELEASES = """# Releases
 Every release, newest first.
 """
 
-# Packages as scripts/make-release does, with made-up sums: what the release script records
+# Packages as scripts/package does, with made-up sums: what the release script records
 # is what it finds in build/win32/dist.
 PACKAGING_STAND_IN = r"""#!/usr/bin/env bash
 set -euo pipefail
@@ -122,8 +122,8 @@ class Repository:
         for path in ("cmake/build_version.cmake", "scripts/release"):
             os.makedirs(os.path.join(self.folder, os.path.dirname(path)), exist_ok=True)
             shutil.copy2(os.path.join(SOURCE, path), os.path.join(self.folder, path))
-        self.write("scripts/make-release", PACKAGING_STAND_IN)
-        os.chmod(self.path("scripts/make-release"), 0o755)
+        self.write("scripts/package", PACKAGING_STAND_IN)
+        os.chmod(self.path("scripts/package"), 0o755)
         self.write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\n"
                    "project(window_inspector VERSION %s LANGUAGES C CXX)\n" % version)
         self.write("CHANGELOG.md", changelog)
