@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks the release zip as a user gets it: its sum, its contents against SHA256SUMS once
-unpacked into an empty folder, and the unpacked inspector run under Wine by two end-to-end tests:
-it follows a window with the keyword in its title, and closing it ends it with exit code 0.
+"""Checks the release zip as a user gets it: that it is this build's, its sum, and its contents
+against SHA256SUMS once unpacked into an empty folder; with the end-to-end tests given, also the
+unpacked inspector run under Wine by two of them: it follows a window with the keyword in its
+title, and closing it ends it with exit code 0.
 
-Usage: check_release_package.py SHA256SUMS CAN_RUN_WIN32 WINE_RUN REFRESH_E2E CLOSING_E2E
-Exits 77 (skipped) after the contents check where CAN_RUN_WIN32 says this machine cannot run
-32-bit programs.
+Usage: check_release_package.py SHA256SUMS BUILD_VERSION_FILE [WINE_RUN REFRESH_E2E CLOSING_E2E]
+BUILD_VERSION_FILE names this build; the package must be named after it, or it is another
+build's, left behind.
 """
 import hashlib
 import os
@@ -16,7 +17,6 @@ import sys
 import tempfile
 import zipfile
 
-SKIPPED = 77
 # Each must run exactly one test, by name: a filter that matched nothing would pass silently.
 E2E_CASES = (
     "RunningInspectorTest.FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone",
@@ -39,12 +39,12 @@ def read_sums(path):
     return sums
 
 
-def unpacked_problems(sums_path, folder):
+def unpacked_problems(sums_path, folder, expected_zip):
     """Unpacks the zip SHA256SUMS names into the empty folder; returns what disagrees."""
     sums = read_sums(sums_path)
     zips = [name for name in sums if name.endswith(".zip")]
-    if len(zips) != 1:
-        return ["SHA256SUMS names %d zips, not one" % len(zips)], None
+    if zips != [expected_zip]:
+        return ["SHA256SUMS names %s, not this build's %s alone" % (zips, expected_zip)], None
     zip_path = os.path.join(os.path.dirname(sums_path), zips[0])
     found = []
     if sha256(zip_path) != sums.pop(zips[0]):
@@ -76,21 +76,23 @@ def run_e2e(wine_run, test_executable, case, inspector):
 
 
 def main():
-    sums_path, can_run_win32, wine_run = sys.argv[1:4]
-    e2e_executables = sys.argv[4:]
-    if len(e2e_executables) != len(E2E_CASES):
+    if len(sys.argv) not in (3, 6):
         sys.exit(__doc__)
+    sums_path, build_version_file = sys.argv[1:3]
+    wine_run = sys.argv[3] if len(sys.argv) == 6 else None
+    with open(build_version_file, encoding="ascii") as f:
+        expected_zip = "inspector-%s-win32.zip" % f.read().strip()
+    if not os.path.isfile(sums_path):
+        print("FAIL: no %s: the release target makes it (cmake --build --preset win32 builds it)" % sums_path)
+        return 1
     folder = tempfile.mkdtemp(prefix="unpacked-release-", dir=os.path.dirname(os.path.abspath(sums_path)))
     try:
-        found, inspector = unpacked_problems(sums_path, folder)
+        found, inspector = unpacked_problems(sums_path, folder, expected_zip)
         if not found:
             print("unpacked into an empty folder, every file matches SHA256SUMS: " + inspector)
-            check = subprocess.run([can_run_win32], stdout=subprocess.PIPE, text=True)
-            if check.returncode != 0:
-                print("SKIPPED: running the unpacked inspector, because " + check.stdout.strip())
-                return SKIPPED
-            for case, test_executable in zip(E2E_CASES, e2e_executables):
-                found += run_e2e(wine_run, test_executable, case, inspector)
+            if wine_run:
+                for case, test_executable in zip(E2E_CASES, sys.argv[4:]):
+                    found += run_e2e(wine_run, test_executable, case, inspector)
     finally:
         shutil.rmtree(folder)
     for problem in found:

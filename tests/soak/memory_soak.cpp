@@ -63,11 +63,11 @@ struct Samples {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: memory_soak INSPECTOR [SECONDS]\n");
+  if (argc != 3 || std::atoi(argv[2]) < 1) {
+    std::fprintf(stderr, "usage: memory_soak INSPECTOR SECONDS (scripts/memory-soak runs it)\n");
     return 2;
   }
-  const int seconds = argc > 2 ? std::atoi(argv[2]) : 70;
+  const int seconds = std::atoi(argv[2]);
   const StandInWindow target(std::string("Soak target ") + kKeyword, 100, 300, 200, 150, /*visible=*/true);
   // Hidden windows, each of which every refresh walks past.
   const std::vector<StandInWindow> crowd = StandInCrowd(kCrowdSize);
