@@ -2,9 +2,8 @@
 """Writes the release from the installed files: the zip, SHA256SUMS and BUILD-ENVIRONMENT.txt.
 
 The same commit built with the same tools gives the same bytes: entries in name order, every
-time the last commit's (or SOURCE_DATE_EPOCH's), fixed permissions and no owner (CMake's own
-archive writer records the builder's user and group id in every entry). BUILD-ENVIRONMENT.txt
-names those tools, since another compiler gives another executable.
+time the last commit's (or SOURCE_DATE_EPOCH's), fixed permissions and no owner.
+BUILD-ENVIRONMENT.txt names those tools, since another compiler gives another executable.
 
 Usage: make_release_zip.py --staged FOLDER --version-file FILE --dist FOLDER --source FOLDER
                            --compiler PATH
