@@ -2,8 +2,9 @@
 // through their windows only, as a user's clicks would: programs are found by their windows,
 // never by image name.
 //
-//   remote_control.exe wait-inspector SECONDS   until the inspector's window is shown and its
-//                                               first refresh has filled the boxes
+//   remote_control.exe wait-inspector SECONDS   until the inspector's window is shown, its
+//                                               first refresh has filled the boxes and it
+//                                               has painted
 //   remote_control.exe wait-demo SECONDS        until the demonstration window is shown
 //   remote_control.exe wait-following SECONDS   until the inspector's five boxes show the
 //                                               demonstration window's handle and edges and
@@ -61,12 +62,27 @@ BOOL CALLBACK FindFilledEditBox(HWND child, LPARAM found) {
 
 bool IsShown(HWND window) { return window != nullptr && IsWindowVisible(window); }
 
-bool InspectorHasRefreshed() {
+BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM found) {
+  if (GetUpdateRect(child, nullptr, FALSE) == FALSE) return TRUE;
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+// A thread answers a sent message only between two of its own, so once the update regions are
+// empty an answer means that a paint under way has ended too.
+bool HasPainted(HWND window) {
+  bool unpainted = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!unpainted) EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
+  DWORD_PTR answer = 0;
+  return !unpainted && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &answer) != 0;
+}
+
+bool InspectorShowsFirstRefresh() {
   const HWND window = InspectorWindow();
   if (!IsShown(window)) return false;
   bool filled = false;
   EnumChildWindows(window, FindFilledEditBox, reinterpret_cast<LPARAM>(&filled));
-  return filled;
+  return filled && HasPainted(window);
 }
 
 bool DemoIsShown() { return IsShown(DemoWindow()); }
@@ -135,21 +151,6 @@ bool ShowsValues(HWND inspector, const long (&values)[kValueCount]) {
   return true;
 }
 
-BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM found) {
-  if (GetUpdateRect(child, nullptr, FALSE) == FALSE) return TRUE;
-  *reinterpret_cast<bool*>(found) = true;
-  return FALSE;
-}
-
-// A thread answers a sent message only between two of its own, so once the update regions are
-// empty an answer means that a paint under way has ended too.
-bool HasPainted(HWND window) {
-  bool unpainted = GetUpdateRect(window, nullptr, FALSE) != FALSE;
-  if (!unpainted) EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
-  DWORD_PTR answer = 0;
-  return !unpainted && SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMilliseconds, &answer) != 0;
-}
-
 bool InspectorFollowsDemo() {
   const HWND inspector = InspectorWindow();
   const HWND demo = DemoWindow();
@@ -201,7 +202,7 @@ bool Is(const char* argument, const char* command) { return std::strcmp(argument
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && Is(argv[1], "wait-inspector")) return WaitUntil(InspectorHasRefreshed, std::atoi(argv[2]));
+  if (argc == 3 && Is(argv[1], "wait-inspector")) return WaitUntil(InspectorShowsFirstRefresh, std::atoi(argv[2]));
   if (argc == 3 && Is(argv[1], "wait-demo")) return WaitUntil(DemoIsShown, std::atoi(argv[2]));
   if (argc == 3 && Is(argv[1], "wait-following")) return WaitForFollowing(std::atoi(argv[2]));
   if (argc == 4 && Is(argv[1], "move-demo")) return Move(DemoWindow(), std::atoi(argv[2]), std::atoi(argv[3]));
