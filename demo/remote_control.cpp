@@ -1,6 +1,6 @@
-// What ./start-inspector and scripts/capture-main-window do to the two running programs,
-// through their windows only, as a user's clicks would: programs are found by their windows,
-// never by image name.
+// What scripts/lib/run-inspector-and-demo does to the two running programs, through their
+// windows only, as a user's clicks would: programs are found by their windows, never by image
+// name.
 //
 //   remote_control.exe wait-inspector SECONDS   until the inspector's window is shown, its
 //                                               first refresh has filled the boxes and it
