@@ -1,7 +1,7 @@
 // Host stand-in for <windows.h>: the few types and functions that the parts of the program also
 // built on the host use (runtime/core, winquery, ui and the handlers), with the layouts of the
 // real ones. The definitions live in the simulated window manager beside this folder, so those
-// parts run natively under sanitizers and fuzzers.
+// parts run on the host under sanitizers and fuzzers.
 // Anything not declared here cannot be called from code that is also built on the host.
 #pragma once
 
