@@ -19,6 +19,7 @@
 #include "tests/support/other_windows.h"
 #include "tests/support/process_memory.h"
 #include "tests/support/stand_in_window.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr int kOtherWindows = 100;
 constexpr int kRoundSeconds = 3;
 constexpr std::chrono::milliseconds kTimerGap{100};
 constexpr double kMiB = 1024.0 * 1024.0;
+constexpr int kDefaultSeconds = 180;
 
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "idle: %s\n", why.c_str());
@@ -45,7 +47,7 @@ class Running {
     if (window_ == nullptr || !PumpUntil([this] { return SomeEditBoxShows(window_, "0"); }, std::chrono::seconds(10))) {
       Fail(path_ + " showed no refreshing window");
     }
-    cpu_ = SchedulerCpuTime::Find(path_);
+    cpu_ = SchedulerCpuTime::Find(launched_.WindowsPath());
     if (!cpu_) {
       Fail("Linux's scheduler does not show the CPU time of " + path_ +
            " (/proc/PID/schedstat through Wine's Z: drive); Windows' own thread times move in 10-ms steps, too "
@@ -77,21 +79,24 @@ class Running {
 // active one, whose focused box would blink its caret, and whichever showed last would be.
 StandInWindow ActivateUsersWindow() {
   StandInWindow window("The user's window", 400, 400, 300, 200, true);
-  SetForegroundWindow(window.handle());
-  if (!PumpUntil([&window] { return GetForegroundWindow() == window.handle(); }, std::chrono::seconds(10))) {
-    Fail("the user's window did not become the active one");
-  }
+  if (!BringToFront(window.handle(), std::chrono::seconds(10))) Fail("the user's window did not become the active one");
   return window;
+}
+
+// From the environment, which Wine passes on, so that one list of runs serves a short run too.
+int SecondsToMeasure() {
+  const char* seconds = std::getenv("IDLE_SECONDS");
+  return seconds != nullptr && *seconds != '\0' ? std::atoi(seconds) : kDefaultSeconds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: idle_cost PROGRAM FLOOR_PROGRAM [SECONDS]\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: [IDLE_SECONDS=%d] idle_cost PROGRAM FLOOR_PROGRAM\n", kDefaultSeconds);
     return 2;
   }
-  const int rounds = std::max(1, (argc > 3 ? std::atoi(argv[3]) : 180) / kRoundSeconds);
+  const int rounds = std::max(1, SecondsToMeasure() / kRoundSeconds);
   const std::vector<StandInWindow> others = StandInCrowd(kOtherWindows);
   SideBySide cpuShare;
   SideBySide commitCharge;

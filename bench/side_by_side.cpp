@@ -1,6 +1,7 @@
 #include "side_by_side.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #ifdef _WIN32
 #include <malloc.h>
@@ -19,6 +20,7 @@ constexpr const char* kBuild =
 #endif
 
 constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %6s |\n";
+constexpr char kRowsOnly[] = "BENCHMARK_ROWS_ONLY";
 
 void* volatile stackShift;  // keeps the shift from being left out
 
@@ -66,15 +68,15 @@ double Quantile(std::vector<double> samples, double share) {
 }
 
 void PrintRow(const std::string& what, const char* unit, const SideBySide& samples) {
-  static bool headerPrinted = false;
-  if (!headerPrinted) {
+  static bool headerDue = std::getenv(kRowsOnly) == nullptr;
+  if (headerDue) {
     char header[256];
     std::snprintf(header, sizeof header, kRow, "build", "measurement (medians; floor = the bare minimum)", "inspector",
                   "floor", "ratio", "mid half", "rounds");
     std::string rule = header;
     for (char& c : rule) c = c == '|' || c == '\n' ? c : '-';
     std::printf("%s%s", header, rule.c_str());
-    headerPrinted = true;
+    headerDue = false;
   }
   std::vector<double> ratios;
   for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);

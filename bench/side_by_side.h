@@ -32,7 +32,8 @@ SideBySide MeasureSideBySide(int rounds, const Sides& sides);
 // The value below which that share of the samples lies, between the two nearest samples.
 double Quantile(std::vector<double> samples, double share);
 
-// A row of the table, after its header if it is a program's first: both sides' medians, the
+// A row of the table, after its header if it is the program's first and BENCHMARK_ROWS_ONLY is
+// not set (scripts/benchmark sets it for all but its first program): both sides' medians, the
 // ratio, the middle half of the rounds' own ratios (lower to upper quartile) and the number of
 // rounds. The ratio is the mean of the rounds' own ratios without their highest and lowest
 // tenth: a few rounds that a hiccup of the machine slowed do not move it, and unlike a median

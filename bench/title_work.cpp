@@ -2,7 +2,7 @@
 // itself, its window-manager functions bound to a stand-in that copies a title out of memory
 // when asked; against a walk of that stand-in that copies each title out and looks for the
 // keyword with the C++ library's search. The keyword is in no title, so both read every title
-// to its end. Built natively and for Windows: each build's compiler makes its own code of the
+// to its end. Built for the host and for Windows: each build's compiler makes its own code of the
 // search.
 #include <windows.h>
 

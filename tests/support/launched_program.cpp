@@ -6,7 +6,7 @@ namespace {
 
 // Under Wine the Unix root is drive Z:, and a path that starts with "/" would be taken as one
 // on the current drive.
-std::string WindowsPath(const std::string& path) {
+std::string ToWindowsPath(const std::string& path) {
   if (path.empty() || path[0] != '/') return path;
   std::string windowsPath = "Z:" + path;
   for (char& c : windowsPath) {
@@ -20,12 +20,11 @@ constexpr DWORD kTerminationWaitMs = 5000;
 
 }  // namespace
 
-LaunchedProgram::LaunchedProgram(const std::string& path) {
-  const std::string application = WindowsPath(path);
-  std::string commandLine = "\"" + application + "\"";
+LaunchedProgram::LaunchedProgram(const std::string& path) : windowsPath_(ToWindowsPath(path)) {
+  std::string commandLine = "\"" + windowsPath_ + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(application.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  if (!CreateProcessA(windowsPath_.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &process_)) {
     startError_ = GetLastError();
     process_ = PROCESS_INFORMATION{};

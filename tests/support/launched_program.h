@@ -23,7 +23,9 @@ class LaunchedProgram {
   // Why it did not start: the system's error code.
   DWORD StartError() const { return startError_; }
   HANDLE Process() const { return process_.hProcess; }
-  HANDLE MainThread() const { return process_.hThread; }
+  // The path it was started from, a Unix one turned into its Z: path. Wine writes this into the
+  // Linux process's command line (/proc/PID/cmdline) as it was given, not made whole.
+  const std::string& WindowsPath() const { return windowsPath_; }
   DWORD ThreadId() const { return process_.dwThreadId; }
   bool IsRunning() const;
 
@@ -41,6 +43,7 @@ class LaunchedProgram {
   std::optional<DWORD> CloseAndWait(HWND window, std::chrono::milliseconds deadline) const;
 
  private:
+  std::string windowsPath_;
   PROCESS_INFORMATION process_{};
   DWORD startError_ = ERROR_SUCCESS;
 };

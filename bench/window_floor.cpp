@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr char kFrameClass[] = "SameWindowFloor";
-constexpr char kLabelClass[] = "SameWindowFloorLabel";
+constexpr char kFrameClass[] = "WindowFloor";
+constexpr char kLabelClass[] = "WindowFloorLabel";
 constexpr UINT_PTR kRefreshTimer = 1;
 
 HWND boxes[kMainFormComponentCount];
