@@ -147,8 +147,9 @@ int main() {
   const std::vector<SideBySide> samples = MeasureSideBySide(kRounds, measurements);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SideBySide kept = AtFullSpeed(samples[i]);
-    PrintRow(rows[i].what, "ns", kept);
     std::fprintf(stderr, "%s: %zu of %d rounds at full speed\n", rows[i].what, kept.program.size(), kRounds);
+    if (kept.program.empty()) return 1;  // no round to compare: both sides were never fast at once
+    PrintRow(rows[i].what, "ns", kept);
   }
   return 0;
 }
