@@ -42,7 +42,11 @@ void CompareSideBySide(const std::string& what, int rounds, HWND expected) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : kDefaultRounds;
+  const int rounds = argc == 2 ? RoundsFrom(argv[1]) : kDefaultRounds;
+  if (argc > 2 || rounds == 0) {
+    std::fprintf(stderr, "usage: search_cost [ROUNDS]   (ROUNDS from 1; %d unless given)\n", kDefaultRounds);
+    return 2;
+  }
   if (!UsesCodePage936()) {
     std::fprintf(stderr, "%s\n", kCodePage936Advice);
     return 1;

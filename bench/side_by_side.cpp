@@ -19,7 +19,7 @@ constexpr const char* kBuild =
     "host";
 #endif
 
-constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %6s |\n";
+constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %12s |\n";
 constexpr char kRowsOnly[] = "BENCHMARK_ROWS_ONLY";
 
 void* volatile stackShift;  // keeps the shift from being left out
@@ -47,6 +47,23 @@ std::string Figure(const char* format, double value, const char* unit = "") {
   return figure;
 }
 
+void PrintCells(const std::string& what, const std::string& program, const std::string& floor, const std::string& ratio,
+                const std::string& middleHalf, const std::string& samples) {
+  static bool headerDue = std::getenv(kRowsOnly) == nullptr;
+  if (headerDue) {
+    char header[256];
+    std::snprintf(header, sizeof header, kRow, "build", "measurement (medians; floor = the bare minimum)", "inspector",
+                  "floor", "ratio", "mid half", "samples");
+    std::string rule = header;
+    for (char& c : rule) c = c == '|' || c == '\n' ? c : '-';
+    std::printf("%s%s", header, rule.c_str());
+    headerDue = false;
+  }
+  std::printf(kRow, kBuild, what.c_str(), program.c_str(), floor.c_str(), ratio.c_str(), middleHalf.c_str(),
+              samples.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 std::vector<SideBySide> MeasureSideBySide(int rounds, const std::vector<Sides>& measurements) {
@@ -59,6 +76,12 @@ SideBySide MeasureSideBySide(int rounds, const Sides& sides) {
   return MeasureSideBySide(rounds, std::vector<Sides>{sides}).front();
 }
 
+int RoundsFrom(const char* argument) {
+  char* end = nullptr;
+  const long rounds = std::strtol(argument, &end, 10);
+  return end != argument && *end == '\0' && rounds >= 1 && rounds <= 1000000 ? static_cast<int>(rounds) : 0;
+}
+
 double Quantile(std::vector<double> samples, double share) {
   std::sort(samples.begin(), samples.end());
   const double position = share * static_cast<double>(samples.size() - 1);
@@ -67,23 +90,22 @@ double Quantile(std::vector<double> samples, double share) {
   return samples[below] + (position - static_cast<double>(below)) * (samples[above] - samples[below]);
 }
 
-void PrintRow(const std::string& what, const char* unit, const SideBySide& samples) {
-  static bool headerDue = std::getenv(kRowsOnly) == nullptr;
-  if (headerDue) {
-    char header[256];
-    std::snprintf(header, sizeof header, kRow, "build", "measurement (medians; floor = the bare minimum)", "inspector",
-                  "floor", "ratio", "mid half", "rounds");
-    std::string rule = header;
-    for (char& c : rule) c = c == '|' || c == '\n' ? c : '-';
-    std::printf("%s%s", header, rule.c_str());
-    headerDue = false;
-  }
+void PrintRow(const std::string& what, const char* unit, const SideBySide& samples, const char* samplesAre,
+              RatioOf ratioOf) {
   std::vector<double> ratios;
   for (std::size_t i = 0; i < samples.program.size(); ++i) ratios.push_back(samples.program[i] / samples.floor[i]);
-  std::printf(kRow, kBuild, what.c_str(), Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit).c_str(),
-              Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit).c_str(),
-              Figure("%5.2fx", TrimmedMean(ratios)).c_str(),
-              (Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75))).c_str(),
-              std::to_string(ratios.size()).c_str());
-  std::fflush(stdout);
+  PrintCells(what, Figure("%9.5g %-2s", Quantile(samples.program, 0.5), unit),
+             Figure("%9.5g %-2s", Quantile(samples.floor, 0.5), unit),
+             Figure("%5.2fx", ratioOf == RatioOf::kMedian ? Quantile(ratios, 0.5) : TrimmedMean(ratios)),
+             Figure("%4.2f", Quantile(ratios, 0.25)) + Figure("-%4.2f", Quantile(ratios, 0.75)),
+             std::to_string(ratios.size()) + " " + samplesAre);
+}
+
+void PrintFailedRow(const std::string& what, const std::string& why) {
+  PrintCells(what, "-", "-", "failed", "-", "-");
+  PrintNote(what, why);
+}
+
+void PrintNote(const std::string& what, const std::string& note) {
+  std::fprintf(stderr, "note: %s, %s: %s\n", kBuild, what.c_str(), note.c_str());
 }

@@ -10,6 +10,9 @@
 // Enough rounds that two consecutive runs agree on every ratio.
 constexpr int kDefaultRounds = 201;
 
+// A count of rounds given as an argument: a whole number from 1 up, else 0.
+int RoundsFrom(const char* argument);
+
 // Each side's samples, one per round, in round order.
 struct SideBySide {
   std::vector<double> program;
@@ -32,13 +35,23 @@ SideBySide MeasureSideBySide(int rounds, const Sides& sides);
 // The value below which that share of the samples lies, between the two nearest samples.
 double Quantile(std::vector<double> samples, double share);
 
+// How a row's ratio is drawn from its samples' own ratios. The mean without their highest and
+// lowest tenth: a few samples that a hiccup of the machine slowed do not move it, and unlike a
+// median it does not jump between the two heaps that the order of the sides can make of the
+// ratios of rounds. The median, where the samples are few and whole spells may lie among them.
+enum class RatioOf { kTrimmedMean, kMedian };
+
 // A row of the table, after its header if it is the program's first and BENCHMARK_ROWS_ONLY is
 // not set (scripts/benchmark sets it for all but its first program): both sides' medians, the
-// ratio, the middle half of the rounds' own ratios (lower to upper quartile) and the number of
-// rounds. The ratio is the mean of the rounds' own ratios without their highest and lowest
-// tenth: a few rounds that a hiccup of the machine slowed do not move it, and unlike a median
-// it does not jump between the two heaps that the order of the sides can make of the ratios.
-void PrintRow(const std::string& what, const char* unit, const SideBySide& samples);
+// ratio, the middle half of the samples' own ratios (lower to upper quartile) and the number of
+// samples, which are rounds unless named otherwise.
+void PrintRow(const std::string& what, const char* unit, const SideBySide& samples, const char* samplesAre = "rounds",
+              RatioOf ratioOf = RatioOf::kTrimmedMean);
+// A row that could not be measured, and why in a note.
+void PrintFailedRow(const std::string& what, const std::string& why);
+// What a reader needs to know of a row beside its figures, on standard error, where
+// scripts/benchmark finds it by its start, "note: ", and prints it after the table.
+void PrintNote(const std::string& what, const std::string& note);
 
 template <typename Work>
 double MicrosecondsPerCall(int calls, Work work) {

@@ -58,18 +58,22 @@ double MillisecondsToFirstPaint(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: startup_timer PROGRAM FLOOR_PROGRAM FLOOR_NAME [ROUNDS]\n");
+  const int rounds = argc == 5 ? RoundsFrom(argv[4]) : kDefaultRounds;
+  if (argc < 4 || argc > 5 || rounds == 0) {
+    std::fprintf(stderr,
+                 "usage: startup_timer PROGRAM FLOOR_PROGRAM FLOOR_NAME [ROUNDS]   (FLOOR_NAME ends the row's label; "
+                 "ROUNDS from 1, %d unless given)\n",
+                 kDefaultRounds);
     return 2;
   }
-  const int rounds = argc > 4 ? std::atoi(argv[4]) : kDefaultRounds;
   MillisecondsToFirstPaint(argv[1]);  // the first start of each loads what later starts find cached
   MillisecondsToFirstPaint(argv[2]);
   paintsSeen = 0;
   const SideBySide samples = MeasureSideBySide(
       rounds, {[&] { return MillisecondsToFirstPaint(argv[1]); }, [&] { return MillisecondsToFirstPaint(argv[2]); }});
-  PrintRow(std::string("start-up to first paint vs ") + argv[3], "ms", samples);
-  std::fprintf(stderr, "start-up: the window was caught unpainted before its paint in %d of %d starts\n", paintsSeen,
-               2 * rounds);
+  const std::string what = std::string("start-up to first paint vs ") + argv[3];
+  PrintRow(what, "ms", samples);
+  PrintNote(what, "the window was caught unpainted before its paint in " + std::to_string(paintsSeen) + " of " +
+                      std::to_string(2 * rounds) + " starts");
   return 0;
 }

@@ -4,18 +4,23 @@
 // keyword with the C++ library's search. The keyword is in no title, so both read every title
 // to its end. Built for the host and for Windows: each build's compiler makes its own code of the
 // search.
+//
+// Where a process's code, stack and heap land moves the two sides' speeds differently, and so
+// does a spell of a busy machine; neither moves from round to round within a process. So each row
+// is measured in processes of their own, each giving one ratio of its rounds at full speed, and the
+// row stands on those ratios.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/core/platform_function.h"
+#include "rerun_self.h"
 #include "side_by_side.h"
 #include "ui/program_texts.h"
 #include "winquery/target_window_search.h"
@@ -24,11 +29,16 @@ namespace {
 
 // Short enough that both sides of a round see the same speed of this machine.
 constexpr double kBatchMicroseconds = 50.0;
-constexpr int kRounds = 20001;
-// This machine has spells in which the search's loops slow down far more than the floor's
-// library code. A round counts as one at full speed when neither side took more than this
-// above its fastest twentieth of rounds.
-constexpr double kFullSpeedSlack = 1.05;
+constexpr int kRoundsInAProcess = 2001;
+// Each side's time at full speed in a process: the fastest twentieth of its rounds, as spells in
+// which the search's loops slow down far more than the floor's library code come and go.
+constexpr double kFullSpeedShare = 0.05;
+// A busy machine also has spells of seconds to minutes, longer than a process, in which the two
+// sides slow down by different factors. A row stands on the processes that ran at full speed:
+// both sides' times added, no more than this above the fastest tenth of its processes.
+constexpr int kProcessesARow = 61;
+constexpr double kFullSpeedSlack = 1.15;
+constexpr char kProcessArgument[] = "--process=";
 
 // The stand-in desktop's titles from the top; a window's handle is its place, counted from 1.
 const std::vector<std::string>* desktop = nullptr;
@@ -89,67 +99,120 @@ std::vector<std::string> Titles(const std::string& part, std::size_t length = 0)
   return titles;
 }
 
-// One row: a desktop and both sides' work on all its titles.
-struct Row {
-  Row(const char* what, std::vector<std::string> titles) : what(what), titles(std::move(titles)) {
-    desktop = &this->titles;
+// The rows, each a desktop of 100 titles.
+struct RowDesktop {
+  const char* what;
+  std::vector<std::string> (*titles)();
+};
+// 文档 lacks the keyword's first byte, 翠湖 has it; 255 bytes are the longest titles that the
+// search reads into its reused buffer.
+const RowDesktop kRows[] = {
+    {"title work: 100 usual titles, ruled out", [] { return Titles("\xCE\xC4\xB5\xB5"); }},
+    {"title work: 100 x 255 B, lowered and searched", [] { return Titles("\xB4\xE4\xBA\xFE", 255); }},
+};
+constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
+
+// One row's desktop and both sides' work on all its titles.
+class Row {
+ public:
+  explicit Row(const RowDesktop& row) : titles_(row.titles()) {
+    desktop = &titles_;
     if (Search() != nullptr || CopyAndFind() != nullptr) {
-      std::fprintf(stderr, "%s: a title holds the keyword\n", what);
+      std::fprintf(stderr, "%s: a title holds the keyword\n", row.what);
       std::exit(1);
     }
-    programCalls = CallsLasting(kBatchMicroseconds, [this] { Search(); });
-    floorCalls = CallsLasting(kBatchMicroseconds, CopyAndFind);
+    programCalls_ = CallsLasting(kBatchMicroseconds, [this] { Search(); });
+    floorCalls_ = CallsLasting(kBatchMicroseconds, CopyAndFind);
   }
-  HWND Search() const { return FindTargetWindow(keyword, Text()); }
 
   // Each side in nanoseconds per title.
-  Sides Measured() {
-    const auto onThisDesktop = [this](int calls, auto work) {
-      desktop = &titles;
-      return 1000.0 * MicrosecondsPerCall(calls, work) / titles.size();
-    };
-    return {[=] { return onThisDesktop(programCalls, [this] { Search(); }); },
-            [=] { return onThisDesktop(floorCalls, CopyAndFind); }};
+  Sides Measured() const {
+    const double titles = static_cast<double>(titles_.size());
+    return {[=] { return 1000.0 * MicrosecondsPerCall(programCalls_, [this] { Search(); }) / titles; },
+            [=] { return 1000.0 * MicrosecondsPerCall(floorCalls_, CopyAndFind) / titles; }};
   }
 
-  const char* what;
-  std::vector<std::string> titles;
-  Text keyword = Text::FromCString(kWatchedTitleKeyword);
-  int programCalls = 1;
-  int floorCalls = 1;
+ private:
+  HWND Search() const { return FindTargetWindow(keyword_, Text()); }
+
+  std::vector<std::string> titles_;
+  Text keyword_ = Text::FromCString(kWatchedTitleKeyword);
+  int programCalls_ = 1;
+  int floorCalls_ = 1;
 };
 
-SideBySide AtFullSpeed(const SideBySide& all) {
-  const double program = kFullSpeedSlack * Quantile(all.program, 0.05);
-  const double floor = kFullSpeedSlack * Quantile(all.floor, 0.05);
+// One process's measurement of a row: each side's time at full speed, in nanoseconds a title.
+int MeasureInThisProcess(int row) {
+  if (row < 0 || row >= kRowCount) {
+    std::fprintf(stderr, "title_work: no row %d\n", row);
+    return 2;
+  }
+  UseLibraryLoader(kStandInLoader);
+  const SideBySide rounds = MeasureSideBySide(kRoundsInAProcess, Row(kRows[row]).Measured());
+  std::printf("%.9g %.9g\n", Quantile(rounds.program, kFullSpeedShare), Quantile(rounds.floor, kFullSpeedShare));
+  return 0;
+}
+
+SideBySide AtFullSpeed(const SideBySide& processes) {
+  std::vector<double> paces;
+  for (std::size_t i = 0; i < processes.program.size(); ++i) paces.push_back(processes.program[i] + processes.floor[i]);
+  const double slowest = kFullSpeedSlack * Quantile(paces, 0.1);
   SideBySide kept;
-  for (std::size_t round = 0; round < all.program.size(); ++round) {
-    if (all.program[round] > program || all.floor[round] > floor) continue;
-    kept.program.push_back(all.program[round]);
-    kept.floor.push_back(all.floor[round]);
+  for (std::size_t i = 0; i < paces.size(); ++i) {
+    if (paces[i] > slowest) continue;
+    kept.program.push_back(processes.program[i]);
+    kept.floor.push_back(processes.floor[i]);
   }
   return kept;
 }
 
+// Every row in processes of its own, the rows taking turns, so that a spell of the machine falls
+// on them alike. A row whose process fails is measured no further and is shown as failed.
+int MeasureEveryRow() {
+  SideBySide processes[kRowCount];
+  std::string failures[kRowCount];
+  for (int process = 1; process <= kProcessesARow; ++process) {
+    for (int row = 0; row < kRowCount; ++row) {
+      if (!failures[row].empty()) continue;
+      const SelfRun run = RerunSelf(kProcessArgument + std::to_string(row));
+      const std::string which = "process " + std::to_string(process) + " of " + std::to_string(kProcessesARow);
+      double program = 0;
+      double floor = 0;
+      if (!run.started) {
+        failures[row] = which + " did not start";
+      } else if (run.exitCode != 0) {
+        failures[row] = which + " ended with exit code " + std::to_string(run.exitCode);
+      } else if (std::sscanf(run.output.c_str(), "%lf %lf", &program, &floor) != 2 || !(program > 0 && floor > 0)) {
+        failures[row] = which + " printed no times";
+      } else {
+        processes[row].program.push_back(program);
+        processes[row].floor.push_back(floor);
+        std::fprintf(stderr, "%s, %s: inspector %.4g ns, floor %.4g ns\n", kRows[row].what, which.c_str(), program,
+                     floor);
+      }
+    }
+  }
+  bool measured = true;
+  for (int row = 0; row < kRowCount; ++row) {
+    if (failures[row].empty()) {
+      PrintRow(kRows[row].what, "ns", AtFullSpeed(processes[row]),
+               ("of " + std::to_string(kProcessesARow) + " processes").c_str(), RatioOf::kMedian);
+    } else {
+      PrintFailedRow(kRows[row].what, failures[row]);
+      measured = false;
+    }
+  }
+  return measured ? 0 : 1;
+}
+
 }  // namespace
 
-int main() {
-  UseLibraryLoader(kStandInLoader);
-  // 文档 lacks the keyword's first byte, 翠湖 has it.
-  const std::string without = "\xCE\xC4\xB5\xB5";
-  const std::string with = "\xB4\xE4\xBA\xFE";
-  std::deque<Row> rows;
-  rows.emplace_back("title work: 100 usual titles, ruled out", Titles(without));
-  // The longest titles that the search reads into its reused buffer.
-  rows.emplace_back("title work: 100 x 255 B, lowered and searched", Titles(with, 255));
-  std::vector<Sides> measurements;
-  for (Row& row : rows) measurements.push_back(row.Measured());
-  const std::vector<SideBySide> samples = MeasureSideBySide(kRounds, measurements);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const SideBySide kept = AtFullSpeed(samples[i]);
-    std::fprintf(stderr, "%s: %zu of %d rounds at full speed\n", rows[i].what, kept.program.size(), kRounds);
-    if (kept.program.empty()) return 1;  // no round to compare: both sides were never fast at once
-    PrintRow(rows[i].what, "ns", kept);
+int main(int argc, char** argv) {
+  if (argc == 1) return MeasureEveryRow();
+  if (argc == 2 && std::strncmp(argv[1], kProcessArgument, sizeof kProcessArgument - 1) == 0) {
+    return MeasureInThisProcess(std::atoi(argv[1] + sizeof kProcessArgument - 1));
   }
-  return 0;
+  std::fprintf(stderr, "usage: title_work (takes no arguments; it runs itself with %sROW once a process)\n",
+               kProcessArgument);
+  return 2;
 }
