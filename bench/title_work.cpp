@@ -181,7 +181,9 @@ int MeasureEveryRow() {
       if (!run.started) {
         failures[row] = which + " did not start";
       } else if (run.exitCode != 0) {
-        failures[row] = which + " ended with exit code " + std::to_string(run.exitCode);
+        char exitCode[16];  // a crash under Windows ends with a status such as 0xC0000005
+        std::snprintf(exitCode, sizeof exitCode, "0x%08X", static_cast<unsigned>(run.exitCode));
+        failures[row] = which + " ended with exit code " + (run.exitCode < 0 ? exitCode : std::to_string(run.exitCode));
       } else if (std::sscanf(run.output.c_str(), "%lf %lf", &program, &floor) != 2 || !(program > 0 && floor > 0)) {
         failures[row] = which + " printed no times";
       } else {
@@ -192,17 +194,19 @@ int MeasureEveryRow() {
       }
     }
   }
-  bool measured = true;
+  int failed = 0;
   for (int row = 0; row < kRowCount; ++row) {
     if (failures[row].empty()) {
       PrintRow(kRows[row].what, "ns", AtFullSpeed(processes[row]),
                ("of " + std::to_string(kProcessesARow) + " processes").c_str(), RatioOf::kMedian);
     } else {
       PrintFailedRow(kRows[row].what, failures[row]);
-      measured = false;
+      ++failed;
     }
   }
-  return measured ? 0 : 1;
+  if (failed == 0) return 0;
+  std::fprintf(stderr, "title_work: %d of %d rows failed; their notes say why\n", failed, kRowCount);
+  return 1;
 }
 
 }  // namespace
