@@ -148,11 +148,13 @@ int MeasureInThisProcess(int row) {
     return 2;
   }
   UseLibraryLoader(kStandInLoader);
-  const SideBySide rounds = MeasureSideBySide(kRoundsInAProcess, Row(kRows[row]).Measured());
+  const Row measured(kRows[row]);
+  const SideBySide rounds = MeasureSideBySide(kRoundsInAProcess, measured.Measured());
   std::printf("%.9g %.9g\n", Quantile(rounds.program, kFullSpeedShare), Quantile(rounds.floor, kFullSpeedShare));
   return 0;
 }
 
+// The processes whose paces, both sides' times added, lie within the slack of the fastest tenth.
 SideBySide AtFullSpeed(const SideBySide& processes) {
   std::vector<double> paces;
   for (std::size_t i = 0; i < processes.program.size(); ++i) paces.push_back(processes.program[i] + processes.floor[i]);
