@@ -19,7 +19,7 @@ constexpr const char* kBuild =
     "host";
 #endif
 
-constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %12s |\n";
+constexpr char kRow[] = "| %-6s | %-52s | %12s | %12s | %6s | %9s | %18s |\n";
 constexpr char kRowsOnly[] = "BENCHMARK_ROWS_ONLY";
 
 void* volatile stackShift;  // keeps the shift from being left out
