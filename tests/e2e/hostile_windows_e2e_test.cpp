@@ -19,6 +19,7 @@
 namespace {
 
 using std::chrono::seconds;
+using HostileWindowsTest = RunningInspectorTest;
 
 // True if the window's thread answers a message within the time.
 bool Answers(HWND window, milliseconds timeout) {
@@ -66,7 +67,7 @@ class HungWindow {
   std::thread thread_;
 };
 
-TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowHangs) {
+TEST_F(HostileWindowsTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowHangs) {
   HungWindow hung(kKeywordBytes + " hung", 150, 160);
   ASSERT_NE(hung.handle(), nullptr) << "the window to hang was not shown";
   // A fixed wait: the window must not answer within it.
@@ -86,7 +87,7 @@ TEST_F(RunningInspectorTest, KeepsRefreshingAndTakingInputWhileTheWatchedWindowH
   EXPECT_FALSE(Answers(hung.handle(), milliseconds(300))) << "the window stopped hanging before the test's end";
 }
 
-TEST_F(RunningInspectorTest, FindsTheKeywordAtTheEndOfATitleOf100000Bytes) {
+TEST_F(HostileWindowsTest, FindsTheKeywordAtTheEndOfATitleOf100000Bytes) {
   const std::string title = std::string(100000 - kKeywordBytes.size(), 'x') + kKeywordBytes;
   StandInWindow target("", 210, 220, 300, 200);
   // Wine refuses to create a window whose title is 32 767 bytes or more, but sets one.
@@ -120,7 +121,7 @@ void Report(const char* name, long long milliseconds) {
   ::testing::Test::RecordProperty(name, std::to_string(milliseconds));
 }
 
-TEST_F(RunningInspectorTest, FindsItsTargetBelow2000WindowsAndStaysResponsive) {
+TEST_F(HostileWindowsTest, FindsItsTargetBelow2000WindowsAndStaysResponsive) {
   constexpr int kCrowd = 2000;
   // A few refreshes' worth of messages each time.
   constexpr milliseconds kListening = seconds(3);

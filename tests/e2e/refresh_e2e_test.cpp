@@ -12,6 +12,7 @@
 namespace {
 
 using std::chrono::seconds;
+using RefreshTest = RunningInspectorTest;
 
 bool AllEmpty(const BoxTexts& texts) {
   for (const std::string& text : texts) {
@@ -22,13 +23,13 @@ bool AllEmpty(const BoxTexts& texts) {
 
 // How soon the first refresh may come is timed in-process (tests/window_manager/first_refresh_test.cpp),
 // where both moments are exact.
-TEST_F(RunningInspectorTest, BoxesAreEmptyUntilTheFirstRefreshFillsThem) {
+TEST_F(RefreshTest, BoxesAreEmptyUntilTheFirstRefreshFillsThem) {
   const BoxTexts first = inspector_.ReadBoxes();
   EXPECT_TRUE(AllEmpty(first)) << "before the first refresh: " << Describe(first);
   ExpectShows(nullptr, "no window with the keyword");
 }
 
-TEST_F(RunningInspectorTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone) {
+TEST_F(RefreshTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone) {
   const struct {
     int left, top, width, height;
   } kPlaces[] = {
@@ -47,7 +48,7 @@ TEST_F(RunningInspectorTest, FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone)
   ExpectShows(nullptr, "after the target was destroyed");
 }
 
-TEST_F(RunningInspectorTest, TheMatchEarlierInZOrderWins) {
+TEST_F(RefreshTest, TheMatchEarlierInZOrderWins) {
   StandInWindow first(kKeywordBytes + " first", 10, 20, 200, 100);
   StandInWindow second(kKeywordBytes + " second", 40, 60, 220, 130);
   for (HWND top : {first.handle(), second.handle(), first.handle()}) {
@@ -70,7 +71,7 @@ bool TypedTextIsSeenThenReplaced(const InspectorProcess& inspector, int box, con
   return false;
 }
 
-TEST_F(RunningInspectorTest, TextTypedIntoAnyBoxIsReplacedAtTheNextTick) {
+TEST_F(RefreshTest, TextTypedIntoAnyBoxIsReplacedAtTheNextTick) {
   StandInWindow target(kKeywordBytes, 130, 140, 330, 250);
   const BoxTexts expected = ExpectedBoxes(target.handle());
   ExpectShows(target.handle(), "before typing");

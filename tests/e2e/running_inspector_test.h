@@ -5,7 +5,9 @@
 #include "inspector_process.h"
 #include "inspector_under_test.h"
 
-// The real inspector started for each test, its window and five boxes found.
+// The real inspector started for each test, its window and five boxes found. Each file names
+// it after itself (`using RefreshTest = RunningInspectorTest;`): CTest knows a test by its
+// suite and name alone, which must differ between the programs of a build.
 class RunningInspectorTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -19,7 +19,7 @@ import zipfile
 
 # Each must run exactly one test, by name: a filter that matched nothing would pass silently.
 E2E_CASES = (
-    "RunningInspectorTest.FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone",
+    "RefreshTest.FollowsTheTargetAsItMovesAndShowsZerosOnceItIsGone",
     "Ways/ClosingTest.EndsTheProcessWithExitCodeZero/EscKey",
 )
 

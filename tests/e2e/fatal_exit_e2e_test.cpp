@@ -40,9 +40,9 @@ struct FatalCase {
   bool windowShownBehindTheBox;
 };
 
-class FatalErrorTest : public ::testing::TestWithParam<FatalCase> {};
+class FatalExitTest : public ::testing::TestWithParam<FatalCase> {};
 
-TEST_P(FatalErrorTest, OneErrorBoxThenExitCodeMinusOneOnceDismissed) {
+TEST_P(FatalExitTest, OneErrorBoxThenExitCodeMinusOneOnceDismissed) {
   const FatalCase& fatal = GetParam();
   InspectorProcess program(fatal.executable);
   const HWND box = program.WaitForDialog(seconds(30));
@@ -60,7 +60,7 @@ TEST_P(FatalErrorTest, OneErrorBoxThenExitCodeMinusOneOnceDismissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Causes, FatalErrorTest,
+    Causes, FatalExitTest,
     ::testing::Values(FatalCase{"MissingExport", WITHOUT_WINDOW_INFO_EXE, &kWindowInfoMissing, true},
                       FatalCase{"WindowNotBuilt", REFUSING_EDIT_BOXES_EXE, &kStartWindowNotLoaded, false},
                       FatalCase{"FormUnreadable", UNREADABLE_FORM_EXE, &kFormUnreadable, false},
@@ -101,7 +101,7 @@ TEST(FailureBehindTheBoxTest, EndsTheProcessWithMinusOneAtOnceAndShowsNoSecondBo
   EXPECT_EQ(program.WaitForExit(seconds(1)), std::optional<DWORD>(kFatalExitCode));
 }
 
-TEST(MissingExportTest, BoxComesAtTheFirstTickAndNoRefreshRunsWhileItIsShown) {
+TEST(WithoutWindowInfoTest, BoxComesAtTheFirstTickAndNoRefreshRunsWhileItIsShown) {
   InspectorProcess inspector(WITHOUT_WINDOW_INFO_EXE);
   ASSERT_TRUE(inspector.WaitForMainWindow(seconds(30)));
   ASSERT_TRUE(inspector.WaitForEditBoxes(seconds(10)));
