@@ -11,12 +11,14 @@
 // row stands on those ratios.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/platform_function.h"
@@ -33,11 +35,13 @@ constexpr int kRoundsInAProcess = 2001;
 // Each side's time at full speed in a process: the fastest twentieth of its rounds, as spells in
 // which the search's loops slow down far more than the floor's library code come and go.
 constexpr double kFullSpeedShare = 0.05;
-// A busy machine also has spells of seconds to minutes, longer than a process, in which the two
-// sides slow down by different factors. A row stands on the processes that ran at full speed:
-// both sides' times added, no more than this above the fastest tenth of its processes.
+// A busy machine also has spells of seconds to minutes, longer than a process, in which one side
+// slows down more than the other, either one. A row stands on the processes that ran at full
+// speed, each side no more than this above its fastest tenth of the row's processes; where fewer
+// did, on that many of those nearest to it.
 constexpr int kProcessesARow = 61;
-constexpr double kFullSpeedSlack = 1.15;
+constexpr double kFullSpeedSlack = 1.03;
+constexpr std::size_t kFewestKept = 7;
 constexpr char kProcessArgument[] = "--process=";
 
 // The stand-in desktop's titles from the top; a window's handle is its place, counted from 1.
@@ -154,14 +158,18 @@ int MeasureInThisProcess(int row) {
   return 0;
 }
 
-// The processes whose paces, both sides' times added, lie within the slack of the fastest tenth.
 SideBySide AtFullSpeed(const SideBySide& processes) {
-  std::vector<double> paces;
-  for (std::size_t i = 0; i < processes.program.size(); ++i) paces.push_back(processes.program[i] + processes.floor[i]);
-  const double slowest = kFullSpeedSlack * Quantile(paces, 0.1);
+  const double fastProgram = Quantile(processes.program, 0.1);
+  const double fastFloor = Quantile(processes.floor, 0.1);
+  // How far the slower side of each process lies above that side's fastest tenth.
+  std::vector<std::pair<double, std::size_t>> distances;
+  for (std::size_t i = 0; i < processes.program.size(); ++i) {
+    distances.emplace_back(std::max(processes.program[i] / fastProgram, processes.floor[i] / fastFloor), i);
+  }
+  std::sort(distances.begin(), distances.end());
   SideBySide kept;
-  for (std::size_t i = 0; i < paces.size(); ++i) {
-    if (paces[i] > slowest) continue;
+  for (const auto& [distance, i] : distances) {
+    if (distance > kFullSpeedSlack && kept.program.size() >= kFewestKept) break;
     kept.program.push_back(processes.program[i]);
     kept.floor.push_back(processes.floor[i]);
   }
