@@ -7,8 +7,8 @@
 //
 // Where a process's code, stack and heap land moves the two sides' speeds differently, and so
 // does a spell of a busy machine; neither moves from round to round within a process. So each row
-// is measured in processes of their own, each giving one ratio of its rounds at full speed, and the
-// row stands on those ratios.
+// is measured in processes of their own, each giving both sides' times at full speed, and the row
+// stands on the processes that ran at full speed.
 #include <windows.h>
 
 #include <algorithm>
@@ -158,6 +158,7 @@ int MeasureInThisProcess(int row) {
   return 0;
 }
 
+// The processes at full speed (kFullSpeedSlack), at least kFewestKept of them.
 SideBySide AtFullSpeed(const SideBySide& processes) {
   const double fastProgram = Quantile(processes.program, 0.1);
   const double fastFloor = Quantile(processes.floor, 0.1);
