@@ -39,7 +39,11 @@ constexpr int kDefaultSeconds = 180;
 // One program of the pair, measured on its main thread, where it does all its work.
 class Running {
  public:
-  explicit Running(const char* path) : path_(path), launched_(path) {}
+  explicit Running(const char* path) : path_(path), launched_(path) {
+    if (!launched_.Started()) Fail("cannot start " + path_ + ": error " + std::to_string(launched_.StartError()));
+  }
+
+  int DroppedStarts() const { return launched_.DroppedStarts(); }
 
   // Its first refresh writes zeros: none of the other windows is the watched one.
   void WaitUntilRefreshing() {
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
   SideBySide cpuShare;
   SideBySide commitCharge;
   SideBySide workingSet;
+  int droppedStarts = 0;
   for (int round = 0; round < rounds; ++round) {
     // One after the other, so that their timers do not tick together: the one ticking just after
     // the other would find what both use already in the caches.
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
     PumpMessages(kTimerGap);
     second.emplace(argv[round % 2 == 0 ? 2 : 1]);
     second->WaitUntilRefreshing();
+    droppedStarts += first->DroppedStarts() + second->DroppedStarts();
     Running& program = round % 2 == 0 ? *first : *second;
     Running& floor = round % 2 == 0 ? *second : *first;
     const StandInWindow usersWindow = ActivateUsersWindow();
@@ -130,8 +136,10 @@ int main(int argc, char** argv) {
     floor.Close();
   }
   const std::string stretch = std::to_string(kRoundSeconds) + " s";
-  PrintRow("idle: CPU share of a core over " + stretch + ", " + std::to_string(kOtherWindows) + " windows", "%",
-           cpuShare);
+  const std::string idleRow =
+      "idle: CPU share of a core over " + stretch + ", " + std::to_string(kOtherWindows) + " windows";
+  PrintRow(idleRow, "%", cpuShare);
+  NoteDroppedStarts(idleRow, droppedStarts, 2 * rounds + droppedStarts);
   PrintRow("memory: commit charge after " + stretch + " of refreshes", "MB", commitCharge);
   PrintRow("memory: working set after " + stretch + " of refreshes", "MB", workingSet);
   return 0;

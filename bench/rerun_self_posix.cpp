@@ -22,7 +22,10 @@ std::string ReadToEnd(int pipe) {
 SelfRun RerunSelf(const std::string& argument) {
   SelfRun run;
   int ends[2];
-  if (pipe(ends) != 0) return run;
+  if (pipe(ends) != 0) {
+    run.startError = static_cast<unsigned long>(errno);
+    return run;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
@@ -32,7 +35,9 @@ SelfRun RerunSelf(const std::string& argument) {
   std::string given = argument;
   char* arguments[] = {self, &given[0], nullptr};
   pid_t pid = 0;
-  run.started = posix_spawn(&pid, self, &actions, nullptr, arguments, environ) == 0;
+  const int spawnError = posix_spawn(&pid, self, &actions, nullptr, arguments, environ);
+  run.started = spawnError == 0;
+  run.startError = static_cast<unsigned long>(spawnError);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (run.started) {

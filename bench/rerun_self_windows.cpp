@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "rerun_self.h"
+#include "tests/support/program_start.h"
 
 namespace {
 
@@ -19,11 +20,17 @@ SelfRun RerunSelf(const std::string& argument) {
   SelfRun run;
   char path[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return run;
+  if (length == 0 || length >= MAX_PATH) {
+    run.startError = length == 0 ? GetLastError() : ERROR_FILENAME_EXCED_RANGE;
+    return run;
+  }
   SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
-  if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) return run;
+  if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0)) {
+    run.startError = GetLastError();
+    return run;
+  }
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);  // else the run would hold its own pipe open
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -31,10 +38,11 @@ SelfRun RerunSelf(const std::string& argument) {
   startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = writeEnd;
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  std::string commandLine = "\"" + std::string(path) + "\" " + argument;
-  PROCESS_INFORMATION process{};
-  run.started =
-      CreateProcessA(path, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) != 0;
+  const ProgramStart start = StartProgram(path, "\"" + std::string(path) + "\" " + argument, startup, true);
+  const PROCESS_INFORMATION& process = start.process;
+  run.started = start.Started();
+  run.startError = start.error;
+  run.droppedStarts = start.droppedStarts;
   CloseHandle(writeEnd);
   if (run.started) {
     run.output = ReadToEnd(readEnd);

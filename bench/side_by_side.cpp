@@ -109,3 +109,9 @@ void PrintFailedRow(const std::string& what, const std::string& why) {
 void PrintNote(const std::string& what, const std::string& note) {
   std::fprintf(stderr, "note: %s, %s: %s\n", kBuild, what.c_str(), note.c_str());
 }
+
+void NoteDroppedStarts(const std::string& what, int droppedStarts, int tries, const std::string& alsoDone) {
+  if (droppedStarts == 0) return;
+  PrintNote(what, "Wine dropped " + std::to_string(droppedStarts) + " of " + std::to_string(tries) +
+                      " starts before the program ran, each tried again" + (alsoDone.empty() ? "" : "; " + alsoDone));
+}

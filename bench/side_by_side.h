@@ -52,6 +52,10 @@ void PrintFailedRow(const std::string& what, const std::string& why);
 // What a reader needs to know of a row beside its figures, on standard error, where
 // scripts/benchmark finds it by its start, "note: ", and prints it after the table.
 void PrintNote(const std::string& what, const std::string& note);
+// The note of a row for which Wine dropped some of its programs' starts, each tried again
+// (tests/support/program_start.h): how many of all the tries, and what else was done about
+// them. None where it dropped none.
+void NoteDroppedStarts(const std::string& what, int droppedStarts, int tries, const std::string& alsoDone = "");
 
 template <typename Work>
 double MicrosecondsPerCall(int calls, Work work) {

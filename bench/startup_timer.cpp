@@ -21,11 +21,18 @@ constexpr Pumping kLookEveryMillisecond{DispatchPendingMessages, std::chrono::mi
 
 // Starts whose window was caught visible before its paint, so that the paint itself was seen.
 int paintsSeen = 0;
+// Every try to start a program, and those of them that Wine dropped.
+int startTries = 0;
+int droppedStarts = 0;
 
-// Exits the benchmark if the program does not start, paint or close cleanly.
-double MillisecondsToFirstPaint(const char* path) {
+// One start, from asking for it until its first paint, or nothing when Wine dropped a start
+// first, whose try the time would hold. Exits the benchmark if the program does not start, paint
+// or close cleanly.
+std::optional<double> TimeOneStart(const char* path) {
   Stopwatch stopwatch;
   LaunchedProgram program(path);
+  startTries += 1 + program.DroppedStarts();
+  droppedStarts += program.DroppedStarts();
   if (!program.Started()) {
     std::fprintf(stderr, "cannot start %s: error %lu\n", path, static_cast<unsigned long>(program.StartError()));
     std::exit(1);
@@ -51,8 +58,16 @@ double MillisecondsToFirstPaint(const char* path) {
     std::fprintf(stderr, "%s: %s after its window was closed\n", path, DescribeExit(exitCode).c_str());
     std::exit(1);
   }
+  if (program.DroppedStarts() > 0) return std::nullopt;
   paintsSeen += sawUnpainted;
   return milliseconds;
+}
+
+// A start is not timed across a try that Wine dropped: it is timed again.
+double MillisecondsToFirstPaint(const char* path) {
+  std::optional<double> milliseconds;
+  while (!(milliseconds = TimeOneStart(path))) {}
+  return *milliseconds;
 }
 
 }  // namespace
@@ -75,5 +90,6 @@ int main(int argc, char** argv) {
   PrintRow(what, "ms", samples);
   PrintNote(what, "the window was caught unpainted before its paint in " + std::to_string(paintsSeen) + " of " +
                       std::to_string(2 * rounds) + " starts");
+  NoteDroppedStarts(what, droppedStarts, startTries, "each such start was timed again");
   return 0;
 }

@@ -182,15 +182,19 @@ SideBySide AtFullSpeed(const SideBySide& processes) {
 int MeasureEveryRow() {
   SideBySide processes[kRowCount];
   std::string failures[kRowCount];
+  int startTries[kRowCount] = {};
+  int droppedStarts[kRowCount] = {};
   for (int process = 1; process <= kProcessesARow; ++process) {
     for (int row = 0; row < kRowCount; ++row) {
       if (!failures[row].empty()) continue;
       const SelfRun run = RerunSelf(kProcessArgument + std::to_string(row));
+      startTries[row] += 1 + run.droppedStarts;
+      droppedStarts[row] += run.droppedStarts;
       const std::string which = "process " + std::to_string(process) + " of " + std::to_string(kProcessesARow);
       double program = 0;
       double floor = 0;
       if (!run.started) {
-        failures[row] = which + " did not start";
+        failures[row] = which + " did not start: error " + std::to_string(run.startError);
       } else if (run.exitCode != 0) {
         char exitCode[16];  // a crash under Windows ends with a status such as 0xC0000005
         std::snprintf(exitCode, sizeof exitCode, "0x%08X", static_cast<unsigned>(run.exitCode));
@@ -207,6 +211,7 @@ int MeasureEveryRow() {
   }
   int failed = 0;
   for (int row = 0; row < kRowCount; ++row) {
+    NoteDroppedStarts(kRows[row].what, droppedStarts[row], startTries[row]);
     if (failures[row].empty()) {
       PrintRow(kRows[row].what, "ns", AtFullSpeed(processes[row]),
                ("of " + std::to_string(kProcessesARow) + " processes").c_str(), RatioOf::kMedian);

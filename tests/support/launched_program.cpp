@@ -1,6 +1,7 @@
 #include "tests/support/launched_program.h"
 
 #include "tests/support/message_pump.h"
+#include "tests/support/program_start.h"
 
 namespace {
 
@@ -21,14 +22,12 @@ constexpr DWORD kTerminationWaitMs = 5000;
 }  // namespace
 
 LaunchedProgram::LaunchedProgram(const std::string& path) : windowsPath_(ToWindowsPath(path)) {
-  std::string commandLine = "\"" + windowsPath_ + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(windowsPath_.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process_)) {
-    startError_ = GetLastError();
-    process_ = PROCESS_INFORMATION{};
-  }
+  const ProgramStart start = StartProgram(windowsPath_, "\"" + windowsPath_ + "\"", startup, false);
+  process_ = start.process;
+  startError_ = start.error;
+  droppedStarts_ = start.droppedStarts;
 }
 
 LaunchedProgram::~LaunchedProgram() {

@@ -12,7 +12,8 @@
 // windows must keep answering while the other program walks them.
 class LaunchedProgram {
  public:
-  // A Windows path, or under Wine also a Unix one. Check Started() afterwards.
+  // A Windows path, or under Wine also a Unix one. A start that Wine drops is tried again
+  // (tests/support/program_start.h). Check Started() afterwards.
   explicit LaunchedProgram(const std::string& path);
   // A program still running when the object goes is terminated.
   ~LaunchedProgram();
@@ -22,6 +23,8 @@ class LaunchedProgram {
   bool Started() const { return process_.hProcess != nullptr; }
   // Why it did not start: the system's error code.
   DWORD StartError() const { return startError_; }
+  // How many of its starts Wine dropped before one started or failed on its own.
+  int DroppedStarts() const { return droppedStarts_; }
   HANDLE Process() const { return process_.hProcess; }
   // The path it was started from, a Unix one turned into its Z: path. Wine writes this into the
   // Linux process's command line (/proc/PID/cmdline) as it was given, not made whole.
@@ -46,6 +49,7 @@ class LaunchedProgram {
   std::string windowsPath_;
   PROCESS_INFORMATION process_{};
   DWORD startError_ = ERROR_SUCCESS;
+  int droppedStarts_ = 0;
 };
 
 // "exit code N", or "still running" for an exit that was waited for in vain.
