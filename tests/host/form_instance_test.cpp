@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"handler on an edit box", {WithHandler(kBox, "Tick")}, 1, nullptr}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(SimulatedDesktopTest, ReadableFormGivesComponentsWithBoundHandlersAndStoppedTimers) {
+using FormInstanceTest = SimulatedDesktopTest;
+
+TEST_F(FormInstanceTest, ReadableFormGivesComponentsWithBoundHandlersAndStoppedTimers) {
   const ComponentDescription components[] = {kTimer, kBox};
   const FormDescription form = {{"caption", 100, 100, "ICON", true, "Created"}, components, 2};
   InitialiseFormRuntime(form, kBindings, 2);

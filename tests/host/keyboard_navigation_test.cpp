@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassifyKeyTest,
                                            KeyCase{VK_F1, false, false, false, KeyAction::PassOn},
                                            KeyCase{'A', false, false, true, KeyAction::PassOn}));
 
-TEST_F(MainFormTest, TabCycleVisitsTheFiveEditBoxesInOrderAndWraps) {
+using TabCycleTest = MainFormTest;
+
+TEST_F(TabCycleTest, VisitsTheFiveEditBoxesInOrderAndWraps) {
   const ComponentIndex cycle[] = {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(NextInTabCycle(MainForm(), cycle[i], false), cycle[(i + 1) % 5]);
@@ -41,12 +43,12 @@ TEST_F(MainFormTest, TabCycleVisitsTheFiveEditBoxesInOrderAndWraps) {
   }
 }
 
-TEST_F(MainFormTest, TabCycleStartsAtTheFirstOrLastBoxWhenNothingHasFocus) {
+TEST_F(TabCycleTest, StartsAtTheFirstOrLastBoxWhenNothingHasFocus) {
   EXPECT_EQ(NextInTabCycle(MainForm(), -1, false), 编辑框1);
   EXPECT_EQ(NextInTabCycle(MainForm(), -1, true), 编辑框5);
 }
 
-TEST_F(MainFormTest, TabFromALabelOrTheTimerLandsOnAnEditBox) {
+TEST_F(TabCycleTest, FromALabelOrTheTimerLandsOnAnEditBox) {
   for (ComponentIndex start = 0; start < kMainFormComponentCount; ++start) {
     const ComponentIndex next = NextInTabCycle(MainForm(), start, false);
     ASSERT_GE(next, 0);

@@ -69,7 +69,7 @@ TEST_F(RefreshDisplayTest, EveryRefreshRewritesAllFiveAndFollowsAMove) {
   EXPECT_EQ(S(MainForm().components[编辑框3].text), "31");
 }
 
-TEST_F(MainFormTest, CreatedEventArmsTheRefreshTimerAt300Milliseconds) {
+TEST_F(RefreshDisplayTest, CreatedEventArmsTheRefreshTimerAt300Milliseconds) {
   ASSERT_EQ(MainForm().onCreated, &OnMainWindowCreated);
   ASSERT_EQ(MainForm().components[时钟1].timer.onTick, &RefreshDisplay);
   EXPECT_EQ(MainForm().components[时钟1].timer.period, 0);
@@ -79,7 +79,7 @@ TEST_F(MainFormTest, CreatedEventArmsTheRefreshTimerAt300Milliseconds) {
   EXPECT_EQ(Desktop().timerCalls[0].elapse, 300u);
 }
 
-TEST_F(MainFormTest, FirstTickBindsTheFunctionsInTheOrderTheyAreFirstCalled) {
+TEST_F(RefreshDisplayTest, FirstTickBindsTheFunctionsInTheOrderTheyAreFirstCalled) {
   Desktop().AddTitled("unrelated");
   RaiseEvent(MainForm().components[时钟1].timer.onTick);
   EXPECT_EQ(Desktop().lookUps,

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         PeriodCase{"restart after a stop", {300, 0, 300}, {{Set, 300}, {Kill, 0}, {Set, 300}}, 300, true}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(SimulatedDesktopTest, StoppingAStoppedTimerKillsNothing) {
+using TimerComponentTest = SimulatedDesktopTest;
+
+TEST_F(TimerComponentTest, StoppingAStoppedTimerKillsNothing) {
   TimerComponent timer{1, 0, false, nullptr};
   StopTimer(timer, nullptr);
   EXPECT_TRUE(Desktop().timerCalls.empty());
@@ -67,7 +69,7 @@ void TickSecond() { ++secondTicks; }
 
 // Two timers around an edit box: only the one the form gives a period starts with the window;
 // each WM_TIMER reaches the timer with its id; all stop on the form's window when it goes.
-TEST_F(SimulatedDesktopTest, FormTimersLiveOnTheFormWindowAndTickByTheirOwnId) {
+TEST_F(TimerComponentTest, FormTimersLiveOnTheFormWindowAndTickByTheirOwnId) {
   const EventBinding bindings[] = {{"First", &TickFirst}, {"Second", &TickSecond}};
   const ComponentDescription components[] = {{ComponentKind::Timer, 0, 0, 0, 0, nullptr, 250, "First"},
                                              {ComponentKind::EditBox, 1, 2, 30, 20, "box", 0, nullptr},
