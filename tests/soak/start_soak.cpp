@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::printf("%d starts of %s: %d tries, of which Wine dropped %d, each tried again\n", starts, argv[1],
-              starts + dropped, dropped);
+  if (dropped == 0) {
+    std::printf("%d starts of %s: Wine dropped none\n", starts, argv[1]);
+  } else {
+    std::printf("%d starts of %s: %d tries, of which Wine dropped %d, each tried again\n", starts, argv[1],
+                starts + dropped, dropped);
+  }
   return 0;
 }
